@@ -1,10 +1,14 @@
-// Conversions per second of ParseFloat and FormatGeneral over a fixed mixed corpus, each
-// beside the C library's counterpart (strtold, snprintf "%.15g") on the same corpus in the
-// same run. Prints the median rate of several repetitions and the ratio ours / C library.
+// Rates of the number core over fixed corpora, each beside a baseline measured on the same
+// corpus in the same run: ParseFloat and FormatGeneral beside the C library's strtold and
+// snprintf "%.15g"; the checked extended steps (+ - * / and square root) beside the processor's
+// own 80-bit arithmetic checked through the C library's exception flags, where the processor
+// has it (x86-64). Prints the median rate of several repetitions and the ratio ours / baseline.
 #include "FormatGeneral.h"
+#include "Fpu.h"
 #include "ParseFloat.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -55,7 +59,7 @@ std::vector<std::string> MakeCorpus()
 
 volatile double g_sink; // keeps the results alive
 
-// Conversions per second of one pass over the corpus.
+// Operations per second of one pass over the corpus.
 double Rate(const std::function<double()>& pass)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -89,31 +93,117 @@ void Report(const char* ours, double ourRate, const char* theirs, double theirRa
                 ourRate / theirRate);
 }
 
+// Operand pairs of every kind the keys meet: display-like values, integers, wide magnitudes.
+std::vector<std::pair<double, double>> MakeOperands()
+{
+    std::mt19937_64 random(54321);
+    std::uniform_real_distribution<double> unit(0.5, 1);
+    std::uniform_int_distribution<int> binade(-500, 500);
+    std::vector<std::pair<double, double>> operands;
+    for (int i = 0; i < kCorpusSize; ++i) {
+        operands.emplace_back(std::ldexp(unit(random), binade(random)),
+                              std::ldexp(unit(random), binade(random) / 8));
+    }
+    return operands;
+}
+
+using Step = Extended (*)(Extended, Extended);
+
+double StepPass(const std::vector<std::pair<double, double>>& operands, Step step)
+{
+    double sum = 0;
+    for (const auto& [a, b] : operands) {
+        double stored = 0;
+        fpu::Store(stored, step(a, b));
+        sum += stored;
+    }
+    return sum;
+}
+
+#if defined(__x86_64__)
+// The baseline of the processor's 80-bit arithmetic, each step checked through the flags.
+using X87Step = long double (*)(long double, long double);
+
+double X87Pass(const std::vector<std::pair<double, double>>& operands, X87Step step)
+{
+    double sum = 0;
+    for (const auto& [a, b] : operands) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const volatile long double result = step(a, b);
+        if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
+            std::abort();
+        }
+        sum += static_cast<double>(result);
+    }
+    return sum;
+}
+#endif
+
+void ReportSteps(const std::vector<std::pair<double, double>>& operands)
+{
+    struct Row {
+        const char* name;
+        Step ours;
+#if defined(__x86_64__)
+        X87Step x87;
+#endif
+    };
+    const Row rows[] = {
+#if defined(__x86_64__)
+        {"Add", fpu::Add, [](long double a, long double b) { return a + b; }},
+        {"Sub", fpu::Sub, [](long double a, long double b) { return a - b; }},
+        {"Mul", fpu::Mul, [](long double a, long double b) { return a * b; }},
+        {"Div", fpu::Div, [](long double a, long double b) { return a / b; }},
+        {"Sqrt", [](Extended a, Extended) { return fpu::Sqrt(a); },
+         [](long double a, long double) { return std::sqrt(a); }},
+#else
+        {"Add", fpu::Add},
+        {"Sub", fpu::Sub},
+        {"Mul", fpu::Mul},
+        {"Div", fpu::Div},
+        {"Sqrt", [](Extended a, Extended) { return fpu::Sqrt(a); }},
+#endif
+    };
+    for (const Row& row : rows) {
+        const auto ours = [&] { return StepPass(operands, row.ours); };
+#if defined(__x86_64__)
+        const auto [rate, x87Rate] = MedianRates(ours, [&] { return X87Pass(operands, row.x87); });
+        Report(row.name, rate, "x87 with fenv checks", x87Rate);
+#else
+        const auto [rate, unused] = MedianRates(ours, ours);
+        std::printf("%-14s %12.0f /s   (no x87 baseline on this processor)\n", row.name, rate);
+#endif
+    }
+}
+
 } // namespace
 
 int main()
 {
-    fpu::InitializeUnit();
     const std::vector<std::string> texts = MakeCorpus();
     std::vector<double> values;
     for (const auto& text : texts) {
-        values.push_back(static_cast<double>(ParseFloat(text, U'.')));
+        double value = 0;
+        fpu::Store(value, ParseFloat(text, U'.'));
+        values.push_back(value);
     }
 
     const auto [parse, strtoldRate] = MedianRates(
         [&] {
-            Extended sum = 0;
+            double sum = 0;
             for (const auto& text : texts) {
-                sum += ParseFloat(text, U'.');
+                double value = 0;
+                fpu::Store(value, ParseFloat(text, U'.'));
+                sum += value;
             }
-            return static_cast<double>(sum);
+            return sum;
         },
         [&] {
-            Extended sum = 0;
+            double sum = 0;
             for (const auto& text : texts) {
-                sum += std::strtold(text.c_str(), nullptr);
+                sum += static_cast<double>(std::strtold(text.c_str(), nullptr));
             }
-            return static_cast<double>(sum);
+            return sum;
         });
     const auto [format, snprintfRate] = MedianRates(
         [&] {
@@ -132,8 +222,9 @@ int main()
             return static_cast<double>(length);
         });
 
-    std::printf("corpus: %d texts, median of %d repetitions\n", kCorpusSize, kRepetitions);
+    std::printf("corpus: %d texts or operand pairs, median of %d repetitions\n", kCorpusSize, kRepetitions);
     Report("ParseFloat", parse, "strtold", strtoldRate);
     Report("FormatGeneral", format, "snprintf(\"%.15g\")", snprintfRate);
+    ReportSteps(MakeOperands());
     return 0;
 }

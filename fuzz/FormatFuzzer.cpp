@@ -5,10 +5,10 @@
 #include "FormatFixedWide.h"
 #include "FormatGeneral.h"
 #include "FuzzText.h"
+#include "LongDouble.h"
 #include "ParseFloat.h"
 #include "Require.h"
 #include "RoundTrip.h"
-#include "X87Status.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,11 +31,8 @@ void RequireSpecialTexts(double x, char32_t separator)
 void RequireFixedText(double x, char32_t separator)
 {
     const std::string separatorBytes = Utf8(separator);
-    fpu::ClearFlags();
     const std::string text = FormatFixedWide(x, separator);
-    const unsigned short flags = X87ExceptionFlags();
     const std::string detail = "x = " + Described(x) + ", text " + Quoted(text);
-    Require((flags & kX87Invalid) == 0, "FormatFixedWide makes no invalid operation", detail);
 
     const std::size_t length = CodePoints(text);
     const std::size_t start = text.find_first_not_of(' ');
@@ -47,9 +44,9 @@ void RequireFixedText(double x, char32_t separator)
     Require(x < 0 || x > 46341 || length == 51, "the square root key's results are 51 characters", detail);
 
     // The text holds x to 15 decimals or to 18 significant digits, whichever is coarser.
-    Extended back = 0;
+    long double back = 0;
     try {
-        back = ParseFloat(text, separator);
+        back = ToLongDouble(ParseFloat(text, separator));
     } catch (const EConvertError&) {
         Require(false, "the fixed text converts back", detail);
     }
@@ -59,12 +56,6 @@ void RequireFixedText(double x, char32_t separator)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fpu::InitializeUnit();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -12,6 +12,7 @@
 #include "ExponentialFunctions.h"
 #include "FuzzText.h"
 #include "HyperbolicFunctions.h"
+#include "LongDouble.h"
 #include "Percent.h"
 #include "Require.h"
 #include "TrigonometricFunctions.h"
@@ -85,12 +86,6 @@ constexpr std::size_t kCount = sizeof kComputations / sizeof kComputations[0];
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fpu::InitializeUnit();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) {
@@ -105,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isnan(operands.x) || std::isnan(operands.y)) {
         return 0;
     }
-    operands.second = std::ldexp(static_cast<Extended>(operands.y), operands.n % 16384);
+    operands.second = FromLongDouble(std::ldexp(static_cast<long double>(operands.y), operands.n % 16384));
     const Computation& computation = kComputations[bytes[0] % kCount];
     const std::string detail = std::string(computation.name) + " of x = " + Described(operands.x) +
                                ", y = " + Described(operands.y) + ", n = " + std::to_string(operands.n);
@@ -124,13 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         fpu::Store(stored, result);
     } catch (const EOverflow&) {
-        Require(std::fabs(result) > DBL_MAX, "the store faults only beyond the double range",
-                detail + ", result " + Described(result));
+        Require(result.Abs() > DBL_MAX, "the store faults only beyond the double range",
+                detail + ", result " + Described(ToLongDouble(result)));
         return 0;
     }
     Require(!std::isnan(stored), "no NaN is stored", detail);
     const bool finiteOperands =
-        std::isfinite(operands.x) && std::isfinite(operands.y) && std::isfinite(operands.second);
+        std::isfinite(operands.x) && std::isfinite(operands.y) && operands.second.IsFinite();
     Require(!std::isinf(stored) || !finiteOperands ||
                 (computation.mayStoreInfinityFromFinite && std::fabs(operands.x) == 1),
             "finite operands give a finite result but for artanh at 1 and -1", detail);

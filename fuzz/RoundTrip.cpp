@@ -2,9 +2,9 @@
 
 #include "FormatGeneral.h"
 #include "FuzzText.h"
+#include "LongDouble.h"
 #include "ParseFloat.h"
 #include "Require.h"
-#include "X87Status.h"
 
 #include <cfloat>
 #include <cmath>
@@ -31,11 +31,8 @@ long double HalfUnitOf15thDigit(double x)
 
 void RequireGeneralRoundTrip(double x, char32_t separator)
 {
-    fpu::ClearFlags();
     const std::string text = FormatGeneral(x, separator);
-    const unsigned short flags = X87ExceptionFlags();
     const std::string detail = "x = " + Described(x) + ", text " + Quoted(text);
-    Require((flags & kX87Invalid) == 0, "FormatGeneral makes no invalid operation", detail);
     const std::size_t length = CodePoints(text);
     Require(length >= 1 && length <= 22, "FormatGeneral writes 1 to 22 characters", detail);
 
@@ -49,16 +46,16 @@ void RequireGeneralRoundTrip(double x, char32_t separator)
         Require(parsed == 0, "zero converts back to zero", detail);
         return;
     }
-    Require(std::fabs(parsed - x) <= HalfUnitOf15thDigit(x),
+    Require(std::fabs(ToLongDouble(parsed) - x) <= HalfUnitOf15thDigit(x),
             "FormatGeneral's text lies within half a unit of the 15th digit",
-            detail + ", back " + Described(parsed));
+            detail + ", back " + Described(ToLongDouble(parsed)));
 
     double stored = 0;
     try {
         fpu::Store(stored, parsed);
     } catch (const EOverflow&) {
-        Require(std::fabs(parsed) > DBL_MAX,
-                "the store of the text's value faults only beyond the double range", detail);
+        Require(parsed.Abs() > DBL_MAX, "the store of the text's value faults only beyond the double range",
+                detail);
         return;
     }
     Require(FormatGeneral(stored, separator) == text, "the text's value formats to the same text",

@@ -26,7 +26,7 @@ void TForm2::FormCreate(TObject*)
     MEMORYSTATUS status;
     GlobalMemoryStatus(status);
     // Exact in extended precision: whole kilobytes plus a multiple of 1/1024, rounded by the pattern.
-    const Extended kilobytes = static_cast<Extended>(status.dwTotalPhys) / 1024;
+    const Extended kilobytes = fpu::Div(Extended(status.dwTotalPhys), 1024);
     Label7->SetCaption(FormatGrouped(kilobytes, number_format::Current().thousands) + " КБ");
     Label9->SetCaption(std::to_string(status.dwMemoryLoad) + " %");
     // A screen reader hears each figure with what it measures.

@@ -31,9 +31,8 @@ Extended SquareRoot(double x)
 
 Extended Floor(double x)
 {
-    // Every double of magnitude 2^52 or more is an integer already, so floorl is exact and
-    // needs no range limit.
-    return fpu::Checked([](Extended value) { return std::floor(value); }, Extended{x});
+    // The floor of a double is a double: exact, with no range limit and no fault.
+    return std::floor(x);
 }
 
 Extended Pi()

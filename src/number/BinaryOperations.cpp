@@ -1,7 +1,8 @@
 #include "BinaryOperations.h"
 
+#include "CorrectlyRounded.h"
+
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -22,19 +23,18 @@ Extended Calculate(char op, double first, Extended second)
 
 Extended Power(double base, std::int32_t exponent)
 {
-    // powl answers at once for any exponent, within about a unit of the extended format, so
-    // the store's rounding gives the nearest or next-to-nearest double. Its flags are the key's
-    // faults: 0 to a negative power is a division by zero, beyond the extended range an
-    // overflow; an underflow passes silently.
-    return fpu::Checked([](Extended b, Extended n) { return std::pow(b, n); }, Extended{base},
-                        static_cast<Extended>(exponent));
+    // MPFR's integer power answers at once for any exponent, rounded once to the nearest double.
+    // 0 to a negative power is its pole, a division by zero.
+    const mpfr_bridge::Number x{Extended(base)};
+    return correctly_rounded::Evaluate(
+        [&](mpfr_ptr result) { return mpfr_pow_si(result, x.get(), exponent, MPFR_RNDN); });
 }
 
 Extended Hypotenuse(double first, std::int32_t n)
 {
     // Both magnitudes are exact in extended: the double as it is, the integer converted exactly.
-    const Extended magnitudeOfFirst = std::fabs(Extended{first});
-    const Extended magnitudeOfN = std::fabs(static_cast<Extended>(n));
+    const Extended magnitudeOfFirst = Extended(first).Abs();
+    const Extended magnitudeOfN = Extended(n).Abs();
     const Extended a = std::max(magnitudeOfFirst, magnitudeOfN);
     const Extended b = std::min(magnitudeOfFirst, magnitudeOfN);
     if (b == 0) {

@@ -12,10 +12,10 @@
 // 0 / 0 EInvalidOp. Any other op is a programming error (std::invalid_argument).
 Extended Calculate(char op, double first, Extended second);
 
-// base to the integer power exponent, to the full extended precision: 0 to the power 0
+// base to the integer power exponent, the double nearest the exact power: 0 to the power 0
 // is 1, a negative exponent gives the reciprocal power. 0 to a negative power raises
-// EZeroDivide, a power beyond the extended range EOverflow; one below it is a subnormal
-// or 0 without a fault.
+// EZeroDivide, a power beyond the double range EOverflow; one below it is a subnormal or 0
+// without a fault.
 Extended Power(double base, std::int32_t exponent);
 
 // The hypotenuse of first and n, a * sqrt(1 + (b / a)^2) with a the larger magnitude and

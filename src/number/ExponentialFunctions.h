@@ -1,11 +1,11 @@
-// The exponential and the two logarithms, on the stored double argument, returning the
-// extended result for the caller to store.
+// The exponential and the two logarithms, on the stored double argument, each returning the
+// double nearest the exact value (as an extended value).
 #pragma once
 
 #include "Fpu.h"
 
-// "Exp": e^x. Beyond the double range (x above about 709.78) the caller's store raises
-// EOverflow; beyond the extended range the exponential itself does. Tiny results pass.
+// "Exp": e^x. Raises EOverflow beyond the double range (x above about 709.78); tiny results
+// pass as subnormals or 0.
 Extended Exponential(double x);
 
 // "ln" and "Log2": raise EZeroDivide for 0 (of either sign) and EInvalidOp below it.

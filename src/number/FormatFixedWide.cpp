@@ -17,17 +17,18 @@ std::string ScaledDigits(double x)
 {
     // Bring the magnitude to 1 ≤ s < 16 by powers of ten estimated from the binary
     // exponent (19728 / 65536 is just below log10 2, so s never drops under 1).
-    Extended s = std::fabs(x);
+    Extended s = Extended(x).Abs();
+    fpu::Flags flags = 0; // nothing here can overflow: every value stays below 10^19
     int k = 0;
     if (s >= 10) {
-        for (int n = std::ilogb(s) * 19728 / 65536; n != 0; n = std::ilogb(s) * 19728 / 65536) {
-            s = power_of_ten::Scale(s, -n);
+        for (int n = s.BinaryExponent() * 19728 / 65536; n != 0; n = s.BinaryExponent() * 19728 / 65536) {
+            s = power_of_ten::Scale(s, -n, flags);
             k += n;
         }
     }
     // s × 10^17 to an integer: 18 digits below 10, 19 from 10 up; the digits stand for
     // 17 − k decimals.
-    const auto m = static_cast<std::uint64_t>(std::llrint(power_of_ten::Scale(s, 17)));
+    const auto m = static_cast<std::uint64_t>(fpu::RoundToInteger(power_of_ten::Scale(s, 17, flags)));
     if (k <= 1) {
         const std::uint64_t drop = k == 0 ? 100 : 10;
         return std::to_string(m / drop + (m % drop >= drop / 2 ? 1 : 0));

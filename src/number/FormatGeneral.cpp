@@ -28,10 +28,12 @@ Digits SignificantDigits(double magnitude)
 {
     Digits digits;
     digits.exponent = power_of_ten::DecimalExponent(magnitude);
-    std::uint64_t scaled =
-        static_cast<std::uint64_t>(std::llrint(power_of_ten::Scale(magnitude, 18 - digits.exponent)));
+    fpu::Flags flags = 0; // nothing here can overflow: every value stays below 10^19
+    std::uint64_t scaled = static_cast<std::uint64_t>(
+        fpu::RoundToInteger(power_of_ten::Scale(magnitude, 18 - digits.exponent, flags)));
     if (scaled >= kTenTo18) {
-        scaled = static_cast<std::uint64_t>(std::llrint(static_cast<Extended>(scaled) / 10));
+        scaled =
+            static_cast<std::uint64_t>(fpu::RoundToInteger(fpu::unchecked::Div(Extended(scaled), 10, flags)));
         ++digits.exponent;
     }
     std::uint64_t kept = scaled / 1000 + (scaled % 1000 >= 500 ? 1 : 0);

@@ -2,12 +2,16 @@
 
 #include "Utf8.h"
 
-#include <cmath>
+#include <cstdint>
 
 std::string FormatGrouped(Extended value, char32_t thousandsSeparator)
 {
-    // Exact for every magnitude below 2^63: the sum has room for the half.
-    const auto whole = static_cast<unsigned long long>(std::floor(std::fabs(value) + 0.5L));
+    // The nearest whole number with ties to even, moved up where the magnitude lay half-way.
+    const Extended magnitude = value.Abs();
+    std::int64_t whole = fpu::RoundToInteger(magnitude);
+    if (fpu::Sub(magnitude, Extended(whole)) == 0.5) {
+        ++whole;
+    }
     if (whole == 0) {
         return "";
     }

@@ -1,63 +1,61 @@
-// Checked extended arithmetic: the one place where the calculator's floating-point
-// faults are detected.
+// Checked extended arithmetic: the one place where the calculator's floating-point faults
+// are detected.
 //
-// The x87 unit runs with every exception masked (unmasking them would trap inside
-// Qt and the C library, which share the thread). Instead each step clears the status
-// flags, runs, and reads them back: invalid operation, division by zero and overflow
-// become the exceptions of Faults.h; underflow, denormal and inexact pass silently.
+// Every step rounds once into the extended format (64-bit significand, the 80-bit format's
+// exponent range with gradual underflow, to nearest with ties to even) and reports the
+// conditions it met: invalid operation, division by zero and overflow become the exceptions of
+// Faults.h; underflow and inexact results pass silently. The number conversions use the
+// unchecked steps and turn the conditions into their own error.
 #pragma once
 
+#include "Extended.h"
 #include "Faults.h"
 
-#include <limits>
+#include <cstdint>
 #include <utility>
-
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the x87 80-bit format");
 
 namespace fpu {
 
-// The run's settings: 64-bit significand, rounding to nearest (ties to even), all
-// exceptions masked, flags clear. Called once at start-up, before any arithmetic.
-void InitializeUnit();
+// The conditions that stop a key, as bits of a set.
+enum Flag : unsigned { kInvalid = 1, kZeroDivide = 2, kOverflow = 4 };
+using Flags = unsigned;
 
-// The x87 control word currently in force (for checks and tests).
-unsigned short ControlWord();
+// Raises the fault of the first condition in flags (invalid operation, then division by
+// zero, then overflow); returns when there is none.
+void RaiseFault(Flags flags);
 
-// Clears the status flags of both the x87 unit and SSE.
-void ClearFlags();
-
-// Raises the fault whose flag is set (invalid operation first, then division by zero,
-// then overflow), after clearing the flags; returns when none is set.
-void RaiseFlaggedFault();
-
-namespace detail {
-// Makes the compiler forget what it knows of a value, so that the operation on it
-// cannot be moved in front of the flag clearing.
-template <class T> inline void Launder(T& value) { asm volatile("" : "+m"(value)); }
-} // namespace detail
-
-// The choke point: runs op on the operands with the flags cleared and raises the
-// fault that op flagged. Every checked step below is one call of this.
-template <class Op, class... Operands> Extended Checked(Op&& op, Operands... operands)
+// Runs a step that adds its conditions to the flags it is given, and raises the fault of the
+// condition it met. Every checked step is one call of this.
+template <class Step> Extended Checked(Step&& step)
 {
-    ClearFlags();
-    (detail::Launder(operands), ...);
-    volatile Extended result = std::forward<Op>(op)(operands...);
-    RaiseFlaggedFault();
+    Flags flags = 0;
+    const Extended result = std::forward<Step>(step)(flags);
+    RaiseFault(flags);
     return result;
 }
 
-// Checked steps, each one extended-precision operation rounded to the 64-bit significand.
+// Steps that add their conditions to flags instead of raising them.
+namespace unchecked {
+Extended Add(Extended a, Extended b, Flags& flags);
+Extended Sub(Extended a, Extended b, Flags& flags);
+Extended Mul(Extended a, Extended b, Flags& flags);
+Extended Div(Extended a, Extended b, Flags& flags);
+Extended Sqrt(Extended a, Flags& flags);
+} // namespace unchecked
+
+// Checked steps, each one extended-precision operation.
 Extended Add(Extended a, Extended b);
 Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);
 Extended Div(Extended a, Extended b);
 Extended Sqrt(Extended a);
 
-// A checked store: value rounded to a double into target. A value beyond the double
-// range raises EOverflow and leaves target as it was; a value below it becomes a
-// subnormal or zero silently; an infinity is stored as it is.
+// A checked store: value rounded to a double into target. A finite value beyond the double
+// range raises EOverflow and leaves target as it was; a value below it becomes a subnormal
+// or zero silently; an infinity is stored as it is.
 void Store(double& target, Extended value);
+
+// The integer nearest value (ties to even), for a finite value of magnitude below 2^63.
+std::int64_t RoundToInteger(Extended value);
 
 } // namespace fpu

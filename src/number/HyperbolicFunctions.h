@@ -1,11 +1,10 @@
-// The hyperbolic keys and their inverses, on the stored double argument, returning the
-// extended result for the caller to store.
+// The hyperbolic keys and their inverses, on the stored double argument, each returning the
+// double nearest the exact value (as an extended value).
 #pragma once
 
 #include "Fpu.h"
 
-// "sinh", "cosh": beyond the double range (magnitude above about 710.48) the caller's
-// store raises EOverflow, beyond the extended range the function itself does.
+// "sinh", "cosh": raise EOverflow beyond the double range (magnitude above about 710.48).
 Extended HyperbolicSine(double x);
 Extended HyperbolicCosine(double x);
 

@@ -11,8 +11,7 @@
 // "E" or "e" with an optional sign and digits (read while the exponent is below 500),
 // optional spaces. Anything else, or a value beyond the extended range, raises
 // EConvertError "'<text>' is not a valid floating point value". A value below the range
-// becomes zero or a denormal. Never raises a floating-point fault, and leaves the status
-// flags clear.
+// becomes zero or a denormal. Never raises a floating-point fault.
 Extended ParseFloat(std::string_view text, char32_t decimalSeparator);
 
 // The same with the decimal separator in force (number_format::Current()).

@@ -1,44 +1,40 @@
 #include "TrigonometricFunctions.h"
 
-#include <cmath>
+#include "CorrectlyRounded.h"
 
-// Each C library routine runs inside fpu::Checked, so its flags become the faults. Their
-// flags match the keys' faults exactly: sinl, cosl and atanl flag nothing but inexact and
-// underflow for any finite argument; acosl and asinl flag an invalid operation beyond [-1, 1].
+using correctly_rounded::Evaluate;
 
 Extended Sine(double x)
 {
-    return fpu::Checked([](Extended v) { return std::sin(v); }, Extended{x});
+    return Evaluate(mpfr_sin, x);
 }
 
 Extended Cosine(double x)
 {
-    return fpu::Checked([](Extended v) { return std::cos(v); }, Extended{x});
+    return Evaluate(mpfr_cos, x);
 }
 
 Extended Tangent(double x)
 {
-    const Extended sine = Sine(x);
-    const Extended cosine = Cosine(x);
-    return fpu::Div(sine, cosine);
+    return Evaluate(mpfr_tan, x);
 }
 
 Extended Cotangent(double x)
 {
-    return fpu::Div(1, Tangent(x));
+    return Evaluate(mpfr_cot, x);
 }
 
 Extended ArcTangent(double x)
 {
-    return fpu::Checked([](Extended v) { return std::atan(v); }, Extended{x});
+    return Evaluate(mpfr_atan, x);
 }
 
 Extended ArcCosine(double x)
 {
-    return fpu::Checked([](Extended v) { return std::acos(v); }, Extended{x});
+    return Evaluate(mpfr_acos, x);
 }
 
 Extended ArcSine(double x)
 {
-    return fpu::Checked([](Extended v) { return std::asin(v); }, Extended{x});
+    return Evaluate(mpfr_asin, x);
 }

@@ -1,6 +1,6 @@
 // The trigonometric keys and their inverses, on the stored double argument (in radians),
-// returning the extended result for the caller to store. The C library's extended routines
-// reduce arguments of every size exactly, so the values hold for large arguments as well.
+// each returning the double nearest the exact value (as an extended value, which the caller's
+// store keeps exactly). Arguments of every size are reduced exactly.
 #pragma once
 
 #include "Fpu.h"
@@ -9,11 +9,11 @@
 Extended Sine(double x);
 Extended Cosine(double x);
 
-// "tg": sine / cosine in extended. No double is an odd multiple of pi/2, so it never faults.
+// "tg": no double is an odd multiple of pi/2, so it never faults.
 Extended Tangent(double x);
 
-// "ctg": 1 / (sine / cosine). Raises EZeroDivide for 0; beyond the double range (tiny x)
-// the caller's store raises EOverflow.
+// "ctg": raises EZeroDivide for 0 and EOverflow where the value lies beyond the double range
+// (tiny x).
 Extended Cotangent(double x);
 
 // "arctg" and "artan": in (-pi/2, pi/2), never faults.

@@ -6,7 +6,6 @@
 #include "Fonts.h"
 #include "Form.h"
 
-#include "Fpu.h"
 #include "NumberFormat.h"
 
 #include <QApplication>
@@ -40,7 +39,6 @@ TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QtAppl
     // Closing the main window ends the program; closing any other window never does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::InstallInterfaces();
-    fpu::InitializeUnit();
     number_format::ReadSettings();
 }
 

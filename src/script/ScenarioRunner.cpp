@@ -20,6 +20,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -83,6 +85,10 @@ bool ScenarioRunner::Execute(const std::string& command, const std::string& argu
     bool understood = true;
     if (command == "about") {
         output << AboutLine() << '\n';
+        return true;
+    }
+    if (command == "variables") {
+        output << VariablesLine() << '\n';
         return true;
     }
     if (command == "press") {
@@ -196,6 +202,20 @@ std::string ScenarioRunner::StateLine() const
            ", \"colour\": " + json::Quote(Hex(Form1->Panel1->Color())) +
            ", \"focus\": " + json::Quote(focus != nullptr ? FromQt(focus->objectName()) : std::string()) +
            ", \"toggle\": " + json::Quote(Form1->BitBtn1->Caption()) + "}";
+}
+
+std::string ScenarioRunner::VariablesLine() const
+{
+    const auto bits = [](double value) {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx",
+                      static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+        return json::Quote(text);
+    };
+    return "{\"PendingOp\": " + std::to_string(static_cast<unsigned char>(PendingOp)) +
+           ", \"FirstOperand\": " + bits(FirstOperand) + ", \"ResultValue\": " + bits(ResultValue) +
+           ", \"WorkValue\": " + bits(WorkValue) + ", \"MemoryValue\": " + bits(MemoryValue) +
+           ", \"SqrtValue\": " + bits(SqrtValue) + ", \"SqrtArgument\": " + bits(SqrtArgument) + "}";
 }
 
 std::string ScenarioRunner::AboutLine() const

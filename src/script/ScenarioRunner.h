@@ -25,6 +25,7 @@ private:
     bool SetSeparators(const std::string& separators);
     std::string StateLine() const;
     std::string AboutLine() const;
+    std::string VariablesLine() const;
 
     std::optional<std::string> error_;
     bool pressed_ = true;

@@ -10,9 +10,12 @@
 //   separators DT    D becomes the decimal, T the thousands separator; the desktop's
 //                    settings-change notification follows
 //   about            prints {"total": Label7, "load": Label9} of the About window
+//   variables        prints the calculator's variables: {"PendingOp": its character code,
+//                    then FirstOperand, ResultValue, WorkValue, MemoryValue, SqrtValue and
+//                    SqrtArgument each as the 16 lower-case hexadecimal digits of its bits}
 //   menu CAPTION     chooses a menu entry; the About window is closed again at once,
 //                    "Выход" ends the run with status 0
-// Output: after every command but about, one line
+// Output: after every command but about and variables, one line
 //   {"pressed", "error", "display", "memory", "hint", "colour", "focus", "toggle"}.
 // Status: 0 at the end of the input, 2 for a line that is not understood.
 // Environment: VEXORIN_SCRIPT_MEMINFO names a file in the form of /proc/meminfo that

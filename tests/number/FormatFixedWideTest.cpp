@@ -23,10 +23,7 @@ void PrintTo(const FixedCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class FormatFixedWideExamples : public testing::TestWithParam<FixedCase> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class FormatFixedWideExamples : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FormatFixedWideExamples, RightJustifiesFifteenDecimalsInFiftyOneCharacters)
 {
@@ -63,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatFixedWide, GoesOnBeyondTheFieldForHugeMagnitudes)
 {
-    fpu::InitializeUnit();
     const std::string huge = FormatFixedWide(1e36, U'.');
     EXPECT_EQ(huge, "1000000000000000042000000000000000000.000000000000000");
 

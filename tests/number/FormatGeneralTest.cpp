@@ -1,4 +1,5 @@
 #include "FormatGeneral.h"
+#include "ExtendedText.h"
 #include "ParseFloat.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,7 @@ std::string WithSeparator(std::string text, const std::string& separator)
     return text;
 }
 
-class FormatGeneralExamples : public testing::TestWithParam<Example> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class FormatGeneralExamples : public testing::TestWithParam<Example> {};
 
 TEST_P(FormatGeneralExamples, WritesTheTextUnderEachSeparator)
 {
@@ -88,7 +86,6 @@ std::string DigitsFromSixteenth(double magnitude)
 // Every binade of the double range, denormals included: random bit patterns.
 TEST(FormatGeneralProperty, EveryTextOfAFiniteValueReadsBackAndHoldsItsFifteenDigits)
 {
-    fpu::InitializeUnit();
     std::mt19937_64 random(19730101);
     int compared = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -100,7 +97,7 @@ TEST(FormatGeneralProperty, EveryTextOfAFiniteValueReadsBackAndHoldsItsFifteenDi
         const std::string text = FormatGeneral(x, separator);
         Extended back = 0;
         ASSERT_NO_THROW(back = ParseFloat(text, separator)) << text;
-        EXPECT_LE(std::fabs(back - x), std::fabs(x) * 5.001e-15L) << text;
+        EXPECT_LE(fpu::Sub(back, x).Abs(), fpu::Mul(Extended(x).Abs(), 5.001e-15)) << text;
 
         // Where the digits beyond the 15th are not close to half a unit (the format rounds
         // twice, and a 16th digit of 5 always up), the digits are the correctly rounded ones.
@@ -112,8 +109,7 @@ TEST(FormatGeneralProperty, EveryTextOfAFiniteValueReadsBackAndHoldsItsFifteenDi
             }
             char reference[40];
             std::snprintf(reference, sizeof reference, "%.15g", x);
-            EXPECT_EQ(std::strtold(cText.c_str(), nullptr), std::strtold(reference, nullptr))
-                << text << " " << reference;
+            EXPECT_EQ(ExtendedOf(cText.c_str()), ExtendedOf(reference)) << text << " " << reference;
             ++compared;
         }
     }

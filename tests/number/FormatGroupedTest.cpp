@@ -29,13 +29,13 @@ TEST_P(FormatGroupedCases, RoundsAndGroupsByThrees)
 // Kilobyte figures of the About window: bytes / 1024, exact in extended precision.
 INSTANTIATE_TEST_SUITE_P(
     Kilobytes, FormatGroupedCases,
-    testing::Values(GroupedCase{"HalfGigabyteComma", 536870912.0L / 1024, U',', "524,288"},
-                    GroupedCase{"HalfGigabyteNarrowSpace", 536870912.0L / 1024, U'\u202F', "524\u202F288"},
-                    GroupedCase{"HalfRoundsUp", 1536.0L / 1024, U',', "2"},
-                    GroupedCase{"BelowHalfRoundsDown", 1535.0L / 1024, U',', "1"},
-                    GroupedCase{"LargestThirtyTwoBitTotal", 4294967295.0L / 1024, U',', "4,194,304"},
-                    GroupedCase{"BelowHalfAKilobyteWritesNothing", 511.0L / 1024, U',', ""},
-                    GroupedCase{"SixtyFourGigabytes", 68719476736.0L / 1024, U'.', "67.108.864"},
+    testing::Values(GroupedCase{"HalfGigabyteComma", 536870912.0 / 1024, U',', "524,288"},
+                    GroupedCase{"HalfGigabyteNarrowSpace", 536870912.0 / 1024, U'\u202F', "524\u202F288"},
+                    GroupedCase{"HalfRoundsUp", 1536.0 / 1024, U',', "2"},
+                    GroupedCase{"BelowHalfRoundsDown", 1535.0 / 1024, U',', "1"},
+                    GroupedCase{"LargestThirtyTwoBitTotal", 4294967295.0 / 1024, U',', "4,194,304"},
+                    GroupedCase{"BelowHalfAKilobyteWritesNothing", 511.0 / 1024, U',', ""},
+                    GroupedCase{"SixtyFourGigabytes", 68719476736.0 / 1024, U'.', "67.108.864"},
                     GroupedCase{"NoSeparatorCharacter", 1234567, U'\0', "1234567"},
                     GroupedCase{"ThreeDigitsNeedNoSeparator", 999, U',', "999"}),
     [](const testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });

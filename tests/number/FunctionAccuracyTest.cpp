@@ -1,7 +1,8 @@
 // Every one-operand function against MPFR: over arguments chosen at the hard places (near
 // multiples of pi, huge and tiny magnitudes, subnormals, the domains' edges) and over random
-// arguments, the stored double must be the nearest to the exact value or its neighbour, and
-// the faults must be exactly where the exact function is undefined or beyond the double range.
+// arguments, a transcendental key must store the double nearest the exact value, an arithmetic
+// key (rounded in extended, then to a double) that double or its neighbour, and the faults
+// must be exactly where the exact function is undefined or beyond the double range.
 #include "AngleConversions.h"
 #include "BasicFunctions.h"
 #include "ExponentialFunctions.h"
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,7 +74,14 @@ constexpr double kAboveOne = 1 + 0x1p-52; // the double next above 1
 // The double nearest k * pi / 2.
 double NearHalfPis(long k)
 {
-    return static_cast<double>(k * (std::acos(-1.0L) / 2));
+    mpfr_t value;
+    mpfr_init2(value, 256);
+    mpfr_const_pi(value, MPFR_RNDN);
+    mpfr_mul_si(value, value, k, MPFR_RNDN);
+    mpfr_div_2ui(value, value, 1, MPFR_RNDN);
+    const double nearest = mpfr_get_d(value, MPFR_RNDN);
+    mpfr_clear(value);
+    return nearest;
 }
 
 // clang-format off
@@ -111,7 +121,7 @@ const std::vector<FunctionCase> kFunctions = {
     {"ArcSine",                 ArcSine,                  mpfr_asin,         -1.1, 1.1,
         {1, -1, kBelowOne, -kBelowOne, 1 - 0x1p-52, 0.5, 0, 1e-17, kTiny, kAboveOne, -kAboveOne, 2}},
     {"Exponential",             Exponential,              mpfr_exp,          -760, 760,
-        {0, 1e-17, -1e-17, kTiny, 1, 709, 709.782712893384, 709.7827128933841, 710, -708.4, -744.4, -745.2,
+        {0, 1e-17, -1e-17, kTiny, 1, 480.21650498476492, 709, 709.782712893384, 709.7827128933841, 710, -708.4, -744.4, -745.2,
          -1000, 11356.5, 11357, -12000}},
     {"NaturalLog",              NaturalLog,               mpfr_log,          -1, 1e3,
         {1, kBelowOne, kAboveOne, 2, 0, -0.0, -1, -kTiny, kTiny, 1e-300, kMax}},
@@ -173,10 +183,16 @@ std::string Describe(double x)
     return text;
 }
 
-class FunctionAccuracy : public testing::TestWithParam<FunctionCase> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+// The keys computed by extended arithmetic and rounded twice; every other key is correctly rounded.
+bool IsRoundedTwice(const std::string& name)
+{
+    static const std::set<std::string> kArithmetic = {"Negate",     "Reciprocal", "Square",     "Cube",
+                                                      "SquareRoot", "Floor",      "CycleToRad", "DegToRad",
+                                                      "GradToRad",  "RadToCycle", "RadToDeg",   "RadToGrad"};
+    return kArithmetic.count(name) != 0;
+}
+
+class FunctionAccuracy : public testing::TestWithParam<FunctionCase> {};
 
 TEST_P(FunctionAccuracy, StoresTheNearestOrNextDoubleAndFaultsWhereTheExactValueDoes)
 {
@@ -185,7 +201,7 @@ TEST_P(FunctionAccuracy, StoresTheNearestOrNextDoubleAndFaultsWhereTheExactValue
     const std::vector<double> random = RandomArguments(function.low, function.high);
     arguments.insert(arguments.end(), random.begin(), random.end());
 
-    AccuracyTally tally(function.name);
+    AccuracyTally tally(function.name, IsRoundedTwice(function.name) ? 1 : 0);
     mpfr_t x;
     mpfr_init2(x, 53);
     for (const double argument : arguments) {

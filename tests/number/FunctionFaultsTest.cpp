@@ -21,10 +21,7 @@ struct FaultCase {
     std::string fault; // the message expected, empty when the result is stored
 };
 
-class FunctionFaults : public testing::TestWithParam<FaultCase> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class FunctionFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FunctionFaults, FaultsExactlyWhereTheFunctionFails)
 {

@@ -2,6 +2,7 @@
 #include "AngleConversions.h"
 #include "BasicFunctions.h"
 #include "ExponentialFunctions.h"
+#include "ExtendedText.h"
 #include "HyperbolicFunctions.h"
 #include "StoredOutcome.h"
 #include "TrigonometricFunctions.h"
@@ -21,10 +22,7 @@ struct ValueCase {
     double expected;
 };
 
-class FunctionValues : public testing::TestWithParam<ValueCase> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class FunctionValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(FunctionValues, StoresTheExpectedDouble)
 {
@@ -88,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(OneOperand, FunctionValues, testing::Values(
 // conversion of 1 returns the factor itself, before any rounding to a double.
 TEST(AngleFactors, AreTheExtendedPiQuotientsRoundedOnce)
 {
-    fpu::InitializeUnit();
-    const Extended pi = std::acos(-1.0L); // the extended value nearest pi
-    EXPECT_EQ(CycleToRad(1), 2 * pi);
-    EXPECT_EQ(DegToRad(1), pi / 180);
-    EXPECT_EQ(GradToRad(1), pi / 200);
-    EXPECT_EQ(RadToCycle(1), 1 / (2 * pi));
-    EXPECT_EQ(RadToDeg(1), 180 / pi);
-    EXPECT_EQ(RadToGrad(1), 200 / pi);
+    const Extended pi = ExtendedOf("3.14159265358979323846264338327950288"); // the extended value nearest pi
+    const Extended twoPi = fpu::Mul(2, pi);
+    EXPECT_EQ(CycleToRad(1), twoPi);
+    EXPECT_EQ(DegToRad(1), fpu::Div(pi, 180));
+    EXPECT_EQ(GradToRad(1), fpu::Div(pi, 200));
+    EXPECT_EQ(RadToCycle(1), fpu::Div(1, twoPi));
+    EXPECT_EQ(RadToDeg(1), fpu::Div(180, pi));
+    EXPECT_EQ(RadToGrad(1), fpu::Div(200, pi));
 }
 
 } // namespace

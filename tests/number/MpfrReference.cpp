@@ -58,7 +58,7 @@ void AccuracyTally::Check(const std::string& arguments, const Outcome& ours, con
         return;
     }
     const std::uint64_t distance = UlpDistance(ours.value, reference.value);
-    EXPECT_LE(distance, 1u) << name_ << "(" << arguments << ") gave " << ours << ", nearest " << reference;
+    EXPECT_LE(distance, ulps_) << name_ << "(" << arguments << ") gave " << ours << ", nearest " << reference;
     worst_ = std::max(worst_, distance);
     nextToNearest_ += distance != 0;
 }

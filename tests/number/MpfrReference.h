@@ -22,16 +22,17 @@ Outcome Reference(const std::function<void(mpfr_ptr result)>& evaluate, Pole pol
 std::uint64_t UlpDistance(double a, double b);
 
 // Compares outcomes against references over many arguments: a reference fault must be met by
-// the same fault, a reference value by a stored double within 1 ulp. Keeps the figures.
+// the same fault, a reference value by a stored double at most ulps away. Keeps the figures.
 class AccuracyTally {
 public:
-    explicit AccuracyTally(std::string name) : name_(std::move(name)) {}
+    AccuracyTally(std::string name, std::uint64_t ulps) : name_(std::move(name)), ulps_(ulps) {}
     void Check(const std::string& arguments, const Outcome& ours, const Outcome& reference);
     // One line of figures: arguments checked, faults among them, worst distance, inexact ones.
     void Print() const;
 
 private:
     std::string name_;
+    std::uint64_t ulps_;
     int checked_ = 0;
     int faults_ = 0;
     int nextToNearest_ = 0;

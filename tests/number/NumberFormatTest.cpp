@@ -106,10 +106,9 @@ TEST(EnvironmentSeparatorsFallback, ALocaleWithoutThousandsSeparatorGivesTheComm
 // only when they are read again from the source.
 TEST(SettingsInForce, AreTheOnesTheConversionsUse)
 {
-    fpu::InitializeUnit();
     number_format::SetSource([] { return Separators{U',', U'\u202F'}; });
     number_format::ReadSettings();
-    EXPECT_EQ(ParseFloat("12,5"), 12.5L);
+    EXPECT_EQ(ParseFloat("12,5"), 12.5);
     EXPECT_EQ(FormatGeneral(-2.5), "-2,5");
     EXPECT_EQ(FormatFixedWide(1), std::string(34, ' ') + "1,000000000000000");
 

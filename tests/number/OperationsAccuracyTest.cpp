@@ -1,5 +1,6 @@
-// Power and hypotenuse against MPFR over random operands: the stored double must be the
-// nearest to the exact value or its neighbour, and the faults those of the exact value.
+// Power and hypotenuse against MPFR over random operands: the power must store the double
+// nearest the exact value, the hypotenuse (by its formula) that double or its neighbour, and
+// the faults must be those of the exact value.
 #include "BinaryOperations.h"
 #include "MpfrReference.h"
 
@@ -38,7 +39,6 @@ double AnyDouble(std::mt19937_64& generator)
 
 class OperationsAccuracy : public testing::Test {
 protected:
-    void SetUp() override { fpu::InitializeUnit(); }
     std::mt19937_64 generator_{20240611};
 };
 
@@ -50,7 +50,7 @@ TEST_F(OperationsAccuracy, PowerIsAccurateForEveryExponent)
     std::uniform_int_distribution<std::int32_t> anyExponent(kIntMin, kIntMax);
     std::uniform_int_distribution<std::int32_t> smallExponent(-4, 4);
 
-    AccuracyTally tally("Power");
+    AccuracyTally tally("Power", 0);
     mpfr_t base;
     mpfr_init2(base, 53);
     for (int i = 0; i < kRandomOperands; ++i) {
@@ -84,7 +84,7 @@ TEST_F(OperationsAccuracy, HypotenuseIsAccurateForEveryOperand)
     std::uniform_real_distribution<double> moderateFirst(-1e10, 1e10);
     std::uniform_int_distribution<std::int32_t> anyInteger(kIntMin, kIntMax);
 
-    AccuracyTally tally("Hypotenuse");
+    AccuracyTally tally("Hypotenuse", 1);
     mpfr_t first, second;
     mpfr_inits2(53, first, second, static_cast<mpfr_ptr>(nullptr));
     for (int i = 0; i < kRandomOperands; ++i) {

@@ -1,6 +1,7 @@
 // What "=" and "%" compute from the first operand and the display's value, as the doubles
 // they store or the faults they raise.
 #include "BinaryOperations.h"
+#include "ExtendedText.h"
 #include "Percent.h"
 #include "StoredOutcome.h"
 
@@ -19,10 +20,7 @@ struct OperationCase {
     Outcome expected;
 };
 
-class Operations : public testing::TestWithParam<OperationCase> {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class Operations : public testing::TestWithParam<OperationCase> {};
 
 TEST_P(Operations, StoreTheExpectedDoubleOrFault)
 {
@@ -59,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Calculate, Operations, testing::Values(
     OperationCase{"Product",                    [] { return Calculate('*', 12, 3); }, Value(36)},
     OperationCase{"Quotient",                   [] { return Calculate('/', 12, 3); }, Value(4)},
     // 1 + 2^-60 is no double: rounded first, the difference would be 0.
-    OperationCase{"SecondOperandStaysExtended", [] { return Calculate('-', 1, 1 + 0x1p-60L); }, Value(-0x1p-60)},
-    OperationCase{"SecondOperandBeyondDoubles", [] { return Calculate('*', 1e-300, 1e400L); }, Value(1e100)},
+    OperationCase{"SecondOperandStaysExtended", [] { return Calculate('-', 1, ExtendedOf("0x1.000000000000001p0")); }, Value(-0x1p-60)},
+    OperationCase{"SecondOperandBeyondDoubles", [] { return Calculate('*', 1e-300, ExtendedOf("1E400")); }, Value(1e100)},
     OperationCase{"DivisionByZero",             [] { return Calculate('/', 5, 0); }, kZeroDivide},
     OperationCase{"NegativeDivisionByZero",     [] { return Calculate('/', -1, 0); }, kZeroDivide},
     OperationCase{"ZeroOverZero",               [] { return Calculate('/', 0, 0); }, kInvalid},

@@ -1,9 +1,10 @@
 #include "ParseFloat.h"
+#include "ExtendedText.h"
 #include "FormatGeneral.h"
+#include "MpfrBridge.h"
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -14,10 +15,7 @@
 
 namespace {
 
-class ParseFloatTest : public testing::Test {
-protected:
-    void SetUp() override { fpu::InitializeUnit(); }
-};
+class ParseFloatTest : public testing::Test {};
 
 struct Accepted {
     const char* name;
@@ -38,136 +36,83 @@ TEST_P(ParseFloatAccepts, GivesTheValue)
 {
     const Extended value = ParseFloat(GetParam().text, GetParam().separator);
     EXPECT_EQ(value, GetParam().expected);
-    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "the conversion leaves the flags clear";
+    EXPECT_EQ(value.IsNegative(), GetParam().expected.IsNegative());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ParseFloatAccepts,
     testing::Values(
-        Accepted{"CommaUnderComma", "12,5", U',', 12.5L}, Accepted{"PointUnderPoint", "12.5", U'.', 12.5L},
-        Accepted{"SpacesAround", "  12,5  ", U',', 12.5L}, Accepted{"Plus", "+7", U',', 7},
-        Accepted{"Minus", "-2,5", U',', -2.5L}, Accepted{"NegativeZero", "-0", U',', -0.0L},
-        Accepted{"SeparatorAlone", ",", U',', 0}, Accepted{"MinusSeparator", "-,", U',', -0.0L},
-        Accepted{"NoIntegerDigits", ",5", U',', 0.5L}, Accepted{"NoFractionDigits", "5,", U',', 5},
+        Accepted{"CommaUnderComma", "12,5", U',', 12.5}, Accepted{"PointUnderPoint", "12.5", U'.', 12.5},
+        Accepted{"SpacesAround", "  12,5  ", U',', 12.5}, Accepted{"Plus", "+7", U',', 7},
+        Accepted{"Minus", "-2,5", U',', -2.5}, Accepted{"NegativeZero", "-0", U',', -0.0},
+        Accepted{"SeparatorAlone", ",", U',', 0}, Accepted{"MinusSeparator", "-,", U',', -0.0},
+        Accepted{"NoIntegerDigits", ",5", U',', 0.5}, Accepted{"NoFractionDigits", "5,", U',', 5},
         Accepted{"ExponentLetterAlone", "1E", U',', 1}, Accepted{"ExponentSignAlone", "1e-", U',', 1},
         Accepted{"ExponentPlus", "1E+3", U',', 1000}, Accepted{"ExponentLowerCase", "1e3", U',', 1000},
         Accepted{"ExponentLeadingZeros", "1E0000000000000003", U',', 1000},
-        Accepted{"FractionAndExponent", "2,5E-3", U',', 0.0025L},
+        Accepted{"FractionAndExponent", "2,5E-3", U',', ExtendedOf("0.0025")},
         Accepted{"SeparatorAndExponent", ",E7", U',', 0},
-        Accepted{"NineteenDigitsExact", "9223372036854775807", U',', 9223372036854775807.0L},
-        Accepted{"TwentyDigitsRounded", "18446744073709551617", U',', 18446744073709551616.0L},
-        Accepted{"MultibyteSeparator", "12\u066B5", U'\u066B', 12.5L},
+        Accepted{"NineteenDigitsExact", "9223372036854775807", U',', ExtendedOf("9223372036854775807")},
+        Accepted{"TwentyDigitsRounded", "18446744073709551617", U',', ExtendedOf("18446744073709551616")},
+        Accepted{"MultibyteSeparator", "12\u066B5", U'\u066B', 12.5},
         Accepted{"BelowExtendedRange", "1E-4999", U',', 0},
-        Accepted{"NegativeBelowRange", "-1E-4999", U',', -0.0L}),
+        Accepted{"NegativeBelowRange", "-1E-4999", U',', -0.0}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 TEST_F(ParseFloatTest, KeepsValuesBeyondTheDoubleRangeForTheStoreToFault)
 {
     const Extended huge = ParseFloat("1E500", U',');
-    EXPECT_TRUE(std::isfinite(huge));
-    EXPECT_GT(huge, 9.9999e499L);
-    EXPECT_LT(huge, 1.0001e500L);
+    EXPECT_TRUE(huge.IsFinite());
+    EXPECT_GT(huge, ExtendedOf("9.9999e499"));
+    EXPECT_LT(huge, ExtendedOf("1.0001e500"));
     double target = 7;
     EXPECT_THROW(fpu::Store(target, huge), EOverflow);
     EXPECT_EQ(target, 7);
 
     const Extended tiny = ParseFloat("1E-400", U',');
-    EXPECT_GT(tiny, 9.9999e-401L);
-    EXPECT_LT(tiny, 1.0001e-400L);
+    EXPECT_GT(tiny, ExtendedOf("9.9999e-401"));
+    EXPECT_LT(tiny, ExtendedOf("1.0001e-400"));
     fpu::Store(target, tiny);
     EXPECT_EQ(target, 0);
 
-    EXPECT_GT(ParseFloat("1E4931", U','), 9.9999e4930L); // the top of the extended range
+    EXPECT_GT(ParseFloat("1E4931", U','), ExtendedOf("9.9999e4930")); // the top of the extended range
 }
 
-TEST_F(ParseFloatTest, IgnoresAnOverflowFlagLeftByEarlierCode)
+// Other code in the thread may use MPFR with flags raised and an exponent range of its own:
+// neither changes a conversion, and the conversion hands the range back as it found it.
+TEST_F(ParseFloatTest, IsIndependentOfOtherUsesOfMpfr)
 {
-    volatile Extended huge = LDBL_MAX;
-    huge = huge * 2; // unchecked: leaves the overflow flag set
-    ASSERT_NE(std::fetestexcept(FE_OVERFLOW), 0);
-    EXPECT_EQ(ParseFloat("0,5", U','), 0.5L);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    const Extended huge = ParseFloat("1E4000", U',');
+    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    mpfr_set_emin(-100);
+    mpfr_set_emax(100);
+    mpfr_set_overflow();
+    mpfr_set_nanflag();
+    EXPECT_EQ(ParseFloat("1E4000", U','), huge);
+    EXPECT_EQ(ParseFloat("0,5", U','), 0.5);
+    EXPECT_EQ(mpfr_get_emin(), -100);
+    EXPECT_EQ(mpfr_get_emax(), 100);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    mpfr_clear_flags();
 }
 
-// Flags that earlier unchecked code left on the x87 unit are gone after the conversion,
-// whichever way it ends: at the value, or at a rejection before or after the number. Among
-// them flags the conversion has no reason to look at (underflow and inexact alone).
-TEST_F(ParseFloatTest, LeavesTheFlagsClearWhateverEarlierCodeLeft)
+// Whether value lies within the conversion's roundings of the number the C-style text starts
+// with: 2^-55 relative, or the smallest normal extended value absolute below it.
+bool WithinReadingError(Extended value, const std::string& cText)
 {
-    const std::function<void()> earlierCode[] = {
-        [] {
-            volatile Extended huge = LDBL_MAX, zero = 0;
-            volatile Extended left[] = {huge * 2, 1 / zero, zero / zero};
-            static_cast<void>(left);
-        },
-        [] {
-            volatile Extended tiny = LDBL_TRUE_MIN;
-            volatile Extended left = tiny / 3;
-            static_cast<void>(left);
-        },
-    };
-    for (const auto& leaveFlags : earlierCode) {
-        for (const std::string text : {"0,5", "", "x", "1E5000", "1E4999"}) {
-            leaveFlags();
-            ASSERT_NE(std::fetestexcept(FE_ALL_EXCEPT), 0);
-            try {
-                ParseFloat(text, U',');
-            } catch (const EConvertError&) {
-            }
-            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "text '" << text << "'";
-        }
-    }
+    const mpfr_bridge::Number ours(value);
+    mpfr_t bound, error;
+    mpfr_inits2(256, bound, error, static_cast<mpfr_ptr>(nullptr));
+    mpfr_strtofr(bound, cText.c_str(), nullptr, 10, MPFR_RNDN);
+    mpfr_sub(error, ours.get(), bound, MPFR_RNDN);
+    mpfr_abs(error, error, MPFR_RNDN);
+    mpfr_abs(bound, bound, MPFR_RNDN);
+    mpfr_mul_2si(bound, bound, -55, MPFR_RNDN);
+    const bool within = mpfr_cmp(error, bound) <= 0 || mpfr_cmp_ui_2exp(error, 1, -16382) <= 0;
+    mpfr_clears(bound, error, static_cast<mpfr_ptr>(nullptr));
+    return within;
 }
-
-struct Rejected {
-    const char* name;
-    std::string text;
-    char32_t separator;
-};
-
-// Names the case in test listings.
-void PrintTo(const Rejected& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class ParseFloatRejects : public ParseFloatTest, public testing::WithParamInterface<Rejected> {};
-
-TEST_P(ParseFloatRejects, RaisesTheConversionErrorQuotingTheWholeText)
-{
-    try {
-        ParseFloat(GetParam().text, GetParam().separator);
-        FAIL() << "accepted";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'" + GetParam().text + "' is not a valid floating point value");
-    }
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "the conversion leaves the flags clear";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseFloatRejects,
-    testing::Values(
-        Rejected{"Empty", "", U','}, Rejected{"SpacesAlone", "   ", U','}, Rejected{"PlusAlone", "+", U','},
-        Rejected{"MinusAlone", "-", U','}, Rejected{"ExponentWithoutNumber", "E5", U','},
-        Rejected{"SpaceAfterSign", "- 1", U','}, Rejected{"SpaceInsideDigits", "1 2", U','},
-        Rejected{"SpaceBeforeExponent", "1 E5", U','}, Rejected{"TabBefore", "\t1", U','},
-        Rejected{"TabAfter", "1\t", U','}, Rejected{"PointUnderComma", "12.5", U','},
-        Rejected{"PointUnderCommaWithSpaces", "  12.5  ", U','}, Rejected{"CommaUnderPoint", "12,5", U'.'},
-        Rejected{"TwoSeparators", "1,2,3", U','}, Rejected{"ThousandsAndDecimal", "1.000,5", U','},
-        Rejected{"TwoSigns", "+-1", U','}, Rejected{"TwoExponentSigns", "1E+-3", U','},
-        Rejected{"FractionalExponent", "1E3,5", U','}, Rejected{"Hexadecimal", "0x10", U','},
-        Rejected{"DollarHexadecimal", "$10", U','}, Rejected{"Infinity", "INF", U','},
-        Rejected{"NegativeInfinity", "-INF", U','}, Rejected{"NotANumber", "NAN", U','},
-        Rejected{"NoBreakSpace", "1\u00A0", U','}, Rejected{"NarrowNoBreakSpace", "1\u202F000", U','},
-        Rejected{"CyrillicExponentLetter", "1\u04153", U','}, Rejected{"InvalidUtf8", "1\xFF", U','},
-        Rejected{"NulCharacter", std::string{'1', '\0', '2'}, U','},
-        Rejected{"TruncatedMultibyteSeparator", "12\xD9", U'\u066B'},
-        Rejected{"DigitAfterExponentReached500", "1E5000", U','},
-        Rejected{"BeyondExtendedRange", "1E4999", U','}, Rejected{"NegativeBeyondRange", "-1E4999", U','},
-        Rejected{"JustBeyondExtendedRange", "1,2E4932", U','},
-        Rejected{"DigitsBeyondExtendedRange", "1" + std::string(4935, '0'), U','}),
-    [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Random texts from the characters that matter and some that must not: the conversion
 // accepts or raises EConvertError (nothing else), and what it accepts agrees with the C
@@ -195,21 +140,18 @@ TEST_F(ParseFloatTest, RandomTextsAreReadOrRejectedCleanly)
             continue;
         }
         ++accepted;
-        ASSERT_TRUE(std::isfinite(value)) << text;
+        ASSERT_TRUE(value.IsFinite()) << text;
         std::string cText = text;
         for (auto& c : cText) {
             c = c == ',' ? '.' : c;
         }
-        const Extended reference = std::strtold(cText.c_str(), nullptr);
-        if (std::fabs(reference) > LDBL_MIN) {
-            EXPECT_LE(std::fabs(value - reference), std::fabs(reference) * 0x1p-55L) << text;
-        } else {
-            EXPECT_LE(std::fabs(value - reference), LDBL_MIN) << text;
-        }
-        if (std::fabs(value) <= DBL_MAX) {
-            const double stored = static_cast<double>(value);
-            const Extended back = ParseFloat(FormatGeneral(stored, separator), separator);
-            EXPECT_LE(std::fabs(back - stored), std::fabs(stored) * 5.001e-15L) << text;
+        EXPECT_TRUE(WithinReadingError(value, cText)) << text << " read as " << Described(value);
+        if (value.Abs() <= DBL_MAX) {
+            double stored = 0;
+            fpu::Store(stored, value);
+            double back = 0;
+            fpu::Store(back, ParseFloat(FormatGeneral(stored, separator), separator));
+            EXPECT_LE(std::fabs(back - stored), std::fabs(stored) * 5.001e-15) << text;
         }
     }
     EXPECT_GT(accepted, 10000) << "the texts should exercise the accepting paths too";

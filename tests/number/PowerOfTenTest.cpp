@@ -1,5 +1,6 @@
 #include "PowerOfTen.h"
 #include "DecimalExponent.h"
+#include "ExtendedText.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,17 @@ int CompareWithPowerOfTen(double x, int decimal)
                                  decimal);
 }
 
+Extended Scaled(Extended value, int n, fpu::Flags& flags)
+{
+    return power_of_ten::Scale(value, n, flags);
+}
+
+Extended Scaled(Extended value, int n)
+{
+    fpu::Flags flags = 0;
+    return Scaled(value, n, flags);
+}
+
 // Every factor of the scaling must be the extended value nearest to its power of ten:
 // within half a unit in the last place, and even on a tie.
 class ScalingFactor : public testing::TestWithParam<int> {};
@@ -94,10 +106,9 @@ class ScalingFactor : public testing::TestWithParam<int> {};
 TEST_P(ScalingFactor, IsTheNearestExtendedValue)
 {
     const int power = GetParam();
-    const Extended factor = power_of_ten::Scale(1, power);
-    int exponent = 0;
-    const std::uint64_t significand =
-        static_cast<std::uint64_t>(std::ldexp(std::frexp(factor, &exponent), 64));
+    const Extended factor = Scaled(1, power);
+    const int exponent = factor.BinaryExponent() + 1; // factor = significand × 2^(exponent − 64)
+    const std::uint64_t significand = factor.Significand();
     const int unitBelowHalf = exponent - 65; // (2 × significand ± 1) × 2^this: the two midpoints
     const int below = CompareWithPowerOfTen(Natural(significand - 1).MultiplyAdd(2, 1), unitBelowHalf, power);
     const int above = CompareWithPowerOfTen(Natural(significand).MultiplyAdd(2, 1), unitBelowHalf, power);
@@ -132,12 +143,16 @@ TEST(Scaling, KeepsRangeLimitsAndSign)
 {
     // 10^4999 = 10^7 × 10^384 × 10^4608 in extended steps: the result overflows, and 10^-4999
     // underflows to zero, the sign kept.
-    EXPECT_TRUE(std::isinf(power_of_ten::Scale(1, 4999)));
-    EXPECT_EQ(power_of_ten::Scale(1, -4999), 0);
-    EXPECT_TRUE(std::signbit(power_of_ten::Scale(-1, -6000)));
-    EXPECT_EQ(power_of_ten::Scale(123, -5120), 0);
-    EXPECT_EQ(power_of_ten::Scale(3, 27), 3e27L); // exact up to 10^27
-    EXPECT_EQ(power_of_ten::Scale(2e27L, -27), 2);
+    fpu::Flags flags = 0;
+    EXPECT_TRUE(Scaled(1, 4999, flags).IsInfinite());
+    EXPECT_EQ(flags, fpu::kOverflow);
+    flags = 0;
+    EXPECT_EQ(Scaled(1, -4999, flags), 0);
+    EXPECT_EQ(flags, 0u) << "an underflow is no condition of the conversions";
+    EXPECT_TRUE(Scaled(-1, -6000).IsNegative());
+    EXPECT_EQ(Scaled(123, -5120), 0);
+    EXPECT_EQ(Scaled(3, 27), ExtendedOf("3e27")); // exact up to 10^27
+    EXPECT_EQ(Scaled(ExtendedOf("2e27"), -27), 2);
 }
 
 // The decimal exponent at every power of ten of the double range: the smallest double not
