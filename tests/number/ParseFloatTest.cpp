@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"SeparatorAndExponent", ",E7", U',', 0},
         Accepted{"NineteenDigitsExact", "9223372036854775807", U',', 9223372036854775807.0L},
         Accepted{"TwentyDigitsRounded", "18446744073709551617", U',', 18446744073709551616.0L},
+        // 2^67 + 0.5: the fraction's digits continue a value already beyond 64 bits.
+        Accepted{"TwentyOneDigitsAndFraction", "147573952589676412928,5", U',', 147573952589676412928.0},
         Accepted{"MultibyteSeparator", "12\u066B5", U'\u066B', 12.5L},
         Accepted{"BelowExtendedRange", "1E-4999", U',', 0},
         Accepted{"NegativeBelowRange", "-1E-4999", U',', -0.0L}),
