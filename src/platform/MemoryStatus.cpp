@@ -62,9 +62,9 @@ MEMORYSTATUS FromMeminfo(std::istream& text)
     return FromAmounts(*total, available.value_or(free + buffers + cached), 1024);
 }
 
-MEMORYSTATUS ReadFromSystem()
+MEMORYSTATUS ReadFromSystem(const char* meminfoPath)
 {
-    std::ifstream meminfo("/proc/meminfo");
+    std::ifstream meminfo(meminfoPath);
     if (meminfo) {
         const MEMORYSTATUS status = FromMeminfo(meminfo);
         if (status.dwTotalPhys > 0) {

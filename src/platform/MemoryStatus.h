@@ -24,8 +24,9 @@ using Source = std::function<MEMORYSTATUS()>;
 // A text without MemTotal gives zeros.
 MEMORYSTATUS FromMeminfo(std::istream& text);
 
-// /proc/meminfo, or sysinfo() where it cannot be read.
-MEMORYSTATUS ReadFromSystem();
+// /proc/meminfo (a test names another file), or sysinfo() where it cannot be read or gives no
+// MemTotal.
+MEMORYSTATUS ReadFromSystem(const char* meminfoPath = "/proc/meminfo");
 
 // Replaces the source; an empty one means the system again.
 void SetSource(Source source);

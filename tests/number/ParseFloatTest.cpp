@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"SeparatorAndExponent", ",E7", U',', 0},
         Accepted{"NineteenDigitsExact", "9223372036854775807", U',', ExtendedOf("9223372036854775807")},
         Accepted{"TwentyDigitsRounded", "18446744073709551617", U',', ExtendedOf("18446744073709551616")},
+        // 2^67 + 0.5: the fraction's digits continue a value already beyond 64 bits.
+        Accepted{"TwentyOneDigitsAndFraction", "147573952589676412928,5", U',', 147573952589676412928.0},
         Accepted{"MultibyteSeparator", "12\u066B5", U'\u066B', 12.5},
         Accepted{"BelowExtendedRange", "1E-4999", U',', 0},
         Accepted{"NegativeBelowRange", "-1E-4999", U',', -0.0}),

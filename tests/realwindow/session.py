@@ -25,8 +25,8 @@ class RealWindowTest(unittest.TestCase):
         # Debian's pyatspi calls the library by names it has deprecated since.
         warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
 
-    def start_calculator(self):
-        return self.enterContext(Calculator(self.desktop))
+    def start_calculator(self, env=None):
+        return self.enterContext(Calculator(self.desktop, env))
 
 
 def _out_of_time(*_):

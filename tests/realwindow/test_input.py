@@ -1,5 +1,9 @@
 """Typing and clicking through the real window reach the display."""
 
+import os
+import subprocess
+import tempfile
+
 from session import RealWindowTest, main
 
 
@@ -23,6 +27,17 @@ class InputTest(RealWindowTest):
         calculator.click(".")
         calculator.click("7")
         calculator.wait_display("5.7")
+
+    def test_decimal_key_follows_the_locale_the_program_starts_in(self):
+        # A real locale whose separator is the comma, compiled into a private directory so that
+        # nothing on the machine changes; the program reads it as it starts, with no notification.
+        locales = self.enterContext(tempfile.TemporaryDirectory())
+        subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                       check=True, capture_output=True)
+        calculator = self.start_calculator({"LOCPATH": locales, "LC_ALL": "de_DE.UTF-8"})
+        for caption in ("5", ".", "7"):
+            calculator.click(caption)
+        calculator.wait_display("5,7")
 
 
 if __name__ == "__main__":

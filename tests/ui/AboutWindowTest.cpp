@@ -223,6 +223,9 @@ void AboutWindowTest::controlsAsLaidOut()
         if (expected.font == 'S') { // drawn at its own small size, not at the nearest bitmap's
             QCOMPARE(QFontInfo(control->font()).pixelSize(), 9);
         }
+        // The face that draws it: MS Sans Serif's bitmaps only on an unscaled display, Tahoma elsewhere.
+        const bool bitmaps = expected.font == 'A' && control->devicePixelRatioF() == 1.0;
+        QCOMPARE(QFontInfo(control->font()).family(), QString(bitmaps ? "MS Sans Serif" : "Tahoma"));
     }
     if (auto* image = qobject_cast<TImage*>(control)) {
         const QSize picture = QString(expected.name) == "Image1" ? QSize(388, 118) : QSize(32, 32);

@@ -17,7 +17,15 @@
 
 namespace {
 
-enum class Edit { TypeAtEnd, PasteAtEnd, PasteAfterTen, Backspace, SelectAllAndType };
+enum class Edit { TypeAtEnd, TypeAfterTen, PasteAtEnd, PasteAfterTen, Backspace, SelectAllAndType };
+
+void MoveAfterTen(QWidget& window)
+{
+    user_input::PressKey(window, Qt::Key_Home, QString());
+    for (int step = 0; step < 10; ++step) {
+        user_input::PressKey(window, Qt::Key_Right, QString());
+    }
+}
 
 void Perform(Edit edit, const QString& text)
 {
@@ -27,15 +35,17 @@ void Perform(Edit edit, const QString& text)
         user_input::PressKey(window, Qt::Key_End, QString());
         user_input::Type(window, text);
         break;
+    case Edit::TypeAfterTen:
+        MoveAfterTen(window);
+        user_input::Type(window, text);
+        break;
     case Edit::PasteAtEnd:
     case Edit::PasteAfterTen:
         QApplication::clipboard()->setText(text);
-        user_input::PressKey(window, Qt::Key_Home, QString());
-        for (int step = 0; edit == Edit::PasteAfterTen && step < 10; ++step) {
-            user_input::PressKey(window, Qt::Key_Right, QString());
-        }
         if (edit == Edit::PasteAtEnd) {
             user_input::PressKey(window, Qt::Key_End, QString());
+        } else {
+            MoveAfterTen(window);
         }
         user_input::PressKey(window, Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
         break;
@@ -74,21 +84,27 @@ void DisplayTest::typingLimit_data()
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caret"); // where the next character would go
     const QString fifty(50, '5');
     const QString sixty(60, '6');
-    QTest::newRow("typing stops at 50") << "" << Edit::TypeAtEnd << QString(55, '1') << QString(50, '1');
+    // Distinct neighbours, so that only the right split of the old text around the insertion holds.
+    const QString digits = QStringLiteral("0123456789").repeated(5).left(49);
+    QTest::newRow("typing stops at 50")
+        << "" << Edit::TypeAtEnd << QString(55, '1') << QString(50, '1') << 50;
+    QTest::newRow("typing inside a nearly full display")
+        << digits << Edit::TypeAfterTen << "ab" << digits.left(10) + "a" + digits.mid(10) << 11;
     QTest::newRow("paste cut to what fits")
-        << QString(45, '4') << Edit::PasteAtEnd << "1234567890" << QString(45, '4') + "12345";
-    QTest::newRow("paste inside cut to what fits")
-        << QString(48, '4') << Edit::PasteAfterTen << "abc" << QString(10, '4') + "ab" + QString(38, '4');
+        << QString(45, '4') << Edit::PasteAtEnd << "1234567890" << QString(45, '4') + "12345" << 50;
+    QTest::newRow("paste inside cut to what fits") << QString(48, '4') << Edit::PasteAfterTen << "abc"
+                                                   << QString(10, '4') + "ab" + QString(38, '4') << 12;
     QTest::newRow("paste keeps a character beyond U+FFFF whole")
-        << QString(49, '4') << Edit::PasteAtEnd << QString::fromUtf8("\U0001F600") << QString(49, '4');
-    QTest::newRow("a full display takes no more") << fifty << Edit::TypeAtEnd << "7" << fifty;
-    QTest::newRow("longer program text takes no more") << sixty << Edit::TypeAtEnd << "7" << sixty;
+        << QString(49, '4') << Edit::PasteAtEnd << QString::fromUtf8("\U0001F600") << QString(49, '4') << 49;
+    QTest::newRow("a full display takes no more") << fifty << Edit::TypeAtEnd << "7" << fifty << 50;
+    QTest::newRow("longer program text takes no more") << sixty << Edit::TypeAtEnd << "7" << sixty << 60;
     QTest::newRow("longer program text can be shortened")
-        << sixty << Edit::Backspace << "" << QString(59, '6');
+        << sixty << Edit::Backspace << "" << QString(59, '6') << 59;
     QTest::newRow("longer program text can be replaced") << sixty << Edit::SelectAllAndType << "78"
-                                                         << "78";
+                                                         << "78" << 2;
 }
 
 void DisplayTest::typingLimit()
@@ -97,10 +113,12 @@ void DisplayTest::typingLimit()
     QFETCH(Edit, edit);
     QFETCH(QString, typed);
     QFETCH(QString, after);
+    QFETCH(int, caret);
     Form1->Edit1->SetText(before.toStdString());
     QCOMPARE(Form1->Edit1->Text(), before.toStdString()); // the program's text is never cut
     Perform(edit, typed);
     QCOMPARE(QString::fromStdString(Form1->Edit1->Text()), after);
+    QCOMPARE(Form1->Edit1->cursorPosition(), caret);
 }
 
 void DisplayTest::keysAreNotHeldToTheLimit()

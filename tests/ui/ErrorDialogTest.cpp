@@ -8,6 +8,7 @@
 #include "Edit.h"
 #include "Faults.h"
 #include "Form.h"
+#include "Unit1.h"
 #include "UserInput.h"
 
 #include <QAbstractButton>
@@ -76,6 +77,7 @@ private slots:
     void periodRule();
     void failingHandlerReachesTheDialogAndTheProgramGoesOn();
     void dialogAndTheFocusAfterIt();
+    void dialogQuotesADisplayWithANulWhole();
     void unknownHandlerNameFailsLoudly();
     void failingCreationStepIsShownAndStartUpGoesOn();
 
@@ -166,6 +168,23 @@ void ErrorDialogTest::dialogAndTheFocusAfterIt()
     QVERIFY(checked);
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), form->Button1);
+}
+
+// The display can hold any text the user pastes; the message quotes all of it, not up to the NUL.
+void ErrorDialogTest::dialogQuotesADisplayWithANulWhole()
+{
+    Form1->Edit1->SetText(std::string{'1', '\0', '2'});
+    ShowRealErrorDialog();
+    QString shown;
+    ExpectModal([&shown](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        QVERIFY(box != nullptr);
+        shown = box->text();
+        user_input::Click(*box->buttons().first());
+    });
+    user_input::Click(*Form1->SpeedButton3); // "sqrt"
+    QCOMPARE(shown,
+             QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid floating point value."));
 }
 
 void ErrorDialogTest::unknownHandlerNameFailsLoudly()

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -95,18 +96,24 @@ const ControlRow kControls[] = {
 
 struct FontRow {
     char letter;
-    const char* face;
+    const char* face; // asked for
     int pixels;
     bool bold;
-    const char* colour; // empty: the window text colour
+    const char* colour;      // empty: the window text colour
+    const char* found;       // the face that draws it on an unscaled display
+    const char* foundScaled; // and on a display scaled by two
 };
 
 const FontRow kFonts[] = {
-    {'A', "MS Sans Serif", 11, false, ""}, {'B', "Tahoma", 13, true, "#000080"},
-    {'C', "Tahoma", 13, false, "#000080"}, {'D', "Tahoma", 16, true, "#000080"},
-    {'E', "Tahoma", 13, false, "#000080"}, {'F', "Lucida Sans Unicode", 11, false, ""},
-    {'G', "Tahoma", 11, false, ""},        {'H', "Tahoma", 9, false, ""},
-    {'K', "Arial", 15, true, "#000000"},
+    {'A', "MS Sans Serif", 11, false, "", "MS Sans Serif", "Tahoma"},
+    {'B', "Tahoma", 13, true, "#000080", "Tahoma", "Tahoma"},
+    {'C', "Tahoma", 13, false, "#000080", "Tahoma", "Tahoma"},
+    {'D', "Tahoma", 16, true, "#000080", "Tahoma", "Tahoma"},
+    {'E', "Tahoma", 13, false, "#000080", "Tahoma", "Tahoma"},
+    {'F', "Lucida Sans Unicode", 11, false, "", "DejaVu Sans", "DejaVu Sans"},
+    {'G', "Tahoma", 11, false, "", "Tahoma", "Tahoma"},
+    {'H', "Tahoma", 9, false, "", "Tahoma", "Tahoma"},
+    {'K', "Arial", 15, true, "#000000", "Liberation Sans", "Liberation Sans"},
 };
 
 const FontRow& FontOf(char letter)
@@ -204,6 +211,7 @@ private slots:
     void menuEntriesReachTheirHandlers();
     void functionPanelOnlyWithinReachWhenTall();
     void speedKeysNeverTakeTheFocus();
+    void memoryKeysNeverBecomeTheDefaultButton();
     void panelAndGroupBoxTakeNoFocus();
     void aboutWindowIsModal();
     void exitPaths_data();
@@ -221,6 +229,10 @@ void MainWindowTest::windowAtStart()
     QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!Form2->isVisible());
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1); // typing goes to the display at once
+    // Wayland's app id, by which the desktop finds the program's entry and its icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.quorvane.vexorin"));
+    QVERIFY(QFile::exists(QStringLiteral(VEXORIN_DESKTOP_ENTRIES "/") + QGuiApplication::desktopFileName() +
+                          QStringLiteral(".desktop")));
 }
 
 void MainWindowTest::facesFollowTheScale()
@@ -265,6 +277,8 @@ void MainWindowTest::controlsAsLaidOut()
     if (*font.colour != '\0') {
         QCOMPARE(control->palette().color(QPalette::ButtonText).name(), QString(font.colour));
     }
+    const bool scaled = control->devicePixelRatioF() != 1.0;
+    QCOMPARE(QFontInfo(control->font()).family(), QString(scaled ? font.foundScaled : font.found));
 
     if (auto* key = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(key->text(), QString::fromUtf8(expected.caption));
@@ -366,6 +380,18 @@ void MainWindowTest::speedKeysNeverTakeTheFocus()
         Form1->Edit1->SetText("");
         user_input::Click(*key);
         QVERIFY2(QApplication::focusWidget() == Form1->Button1, qPrintable(key->text()));
+    }
+}
+
+// A push button that takes the focus would become the default one and draw its frame; the memory
+// keys keep the focus after a click, so they must never do that.
+void MainWindowTest::memoryKeysNeverBecomeTheDefaultButton()
+{
+    Form1->Edit1->SetText("5");
+    for (TButton* key : {Form1->Button2, Form1->Button1}) {
+        user_input::Click(*key);
+        QCOMPARE(QApplication::focusWidget(), key);
+        QVERIFY2(!key->isDefault() && !key->autoDefault(), qPrintable(key->text()));
     }
 }
 

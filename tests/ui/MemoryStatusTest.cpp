@@ -1,7 +1,9 @@
 // The memory status over Linux: the figures of a meminfo text, and the running system's
-// total against the kernel's own sysinfo().
+// total against the kernel's own sysinfo(), also where the meminfo file fails.
 #include "MemoryStatus.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/sysinfo.h>
@@ -14,6 +16,8 @@ private slots:
     void figuresOfMeminfo_data();
     void figuresOfMeminfo();
     void systemTotalIsTheKernels();
+    void kernelFiguresWhereMeminfoFails_data();
+    void kernelFiguresWhereMeminfoFails();
 };
 
 void MemoryStatusTest::figuresOfMeminfo_data()
@@ -62,6 +66,36 @@ void MemoryStatusTest::systemTotalIsTheKernels()
     MEMORYSTATUS status;
     GlobalMemoryStatus(status); // no source set: the running system
     QCOMPARE(quint64(status.dwTotalPhys), quint64(figures.totalram) * figures.mem_unit);
+    QVERIFY(status.dwMemoryLoad <= 100);
+}
+
+void MemoryStatusTest::kernelFiguresWhereMeminfoFails_data()
+{
+    QTest::addColumn<QString>("meminfo"); // empty: no such file
+    QTest::addColumn<quint64>("total");   // 0: the kernel's own total
+    QTest::newRow("no file") << "" << quint64(0);
+    QTest::newRow("no MemTotal") << "MemFree: 100 kB\nMemAvailable: 50 kB\n" << quint64(0);
+    QTest::newRow("MemTotal without a number") << "MemTotal: many kB\nMemAvailable: 50 kB\n" << quint64(0);
+    QTest::newRow("a malformed line before MemTotal is skipped")
+        << "HugePages:\ngarbage\nMemTotal: 1000 kB\nMemAvailable: 500 kB\n"
+        << quint64(1024000);
+}
+
+void MemoryStatusTest::kernelFiguresWhereMeminfoFails()
+{
+    QFETCH(QString, meminfo);
+    QFETCH(quint64, total);
+    const QTemporaryDir directory;
+    const QString path = directory.filePath("meminfo");
+    if (!meminfo.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(meminfo.toUtf8());
+    }
+    struct sysinfo figures {};
+    QCOMPARE(sysinfo(&figures), 0);
+    const MEMORYSTATUS status = memory_status::ReadFromSystem(path.toLocal8Bit().constData());
+    QCOMPARE(quint64(status.dwTotalPhys), total != 0 ? total : quint64(figures.totalram) * figures.mem_unit);
     QVERIFY(status.dwMemoryLoad <= 100);
 }
 
