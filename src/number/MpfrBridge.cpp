@@ -84,10 +84,10 @@ Extended Number::ToExtended() const
 
 RoundingScope::RoundingScope() : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax())
 {
-    // No operand of the core's can leave this range, so the computation itself never
-    // underflows and the one rounding into the format happens in Finish.
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
+    // Every operand of the core's, extended or double, lies in the extended range, as MPFR
+    // requires of its inputs; a double result is narrowed into its own range in Finish.
+    mpfr_set_emin(kExtendedFormat.emin);
+    mpfr_set_emax(kExtendedFormat.emax);
     mpfr_clear_flags();
 }
 
@@ -99,17 +99,21 @@ RoundingScope::~RoundingScope()
 
 fpu::Flags RoundingScope::Finish(const Format& format, mpfr_ptr result, int ternary, bool operandWasNaN)
 {
-    mpfr_set_emin(format.emin);
-    mpfr_set_emax(format.emax);
-    mpfr_subnormalize(result, mpfr_check_range(result, ternary, MPFR_RNDN), MPFR_RNDN);
+    if (format.emin != kExtendedFormat.emin) {
+        mpfr_set_emin(format.emin);
+        mpfr_set_emax(format.emax);
+        ternary = mpfr_check_range(result, ternary, MPFR_RNDN);
+    }
+    mpfr_subnormalize(result, ternary, MPFR_RNDN);
+    const mpfr_flags_t raised = mpfr_flags_save();
     fpu::Flags flags = 0;
-    if (mpfr_nanflag_p() && !operandWasNaN) {
+    if ((raised & MPFR_FLAGS_NAN) != 0 && !operandWasNaN) {
         flags |= fpu::kInvalid;
     }
-    if (mpfr_divby0_p()) {
+    if ((raised & MPFR_FLAGS_DIVBY0) != 0) {
         flags |= fpu::kZeroDivide;
     }
-    if (mpfr_overflow_p()) {
+    if ((raised & MPFR_FLAGS_OVERFLOW) != 0) {
         flags |= fpu::kOverflow;
     }
     return flags;

@@ -46,8 +46,8 @@ private:
     mpfr_t value_;
 };
 
-// For the life of the scope MPFR computes in its widest exponent range, with its flags clear;
-// Finish then narrows the result into the format. The range in force before is restored at
+// For the life of the scope MPFR computes in the extended exponent range, with its flags clear;
+// Finish then narrows a result of another format into that format's range. The range in force before is restored at
 // the end, so that any other use of MPFR in the thread is unaffected.
 class RoundingScope {
 public:
