@@ -16,6 +16,8 @@
 #include <string>
 
 #if defined(__x86_64__)
+#include "LongDouble.h"
+
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +41,7 @@ public:
         case 0: // anywhere in the format
             return Pattern(sign, 1 + static_cast<int>(random_() % 0x7FFE), Extended::kLeadingBit | bits);
         case 1: // denormals, of every length
-            return Pattern(sign, 0, bits >> (random_() % 64 + 1));
+            return Pattern(sign, 0, bits >> (random_() % 63 + 1));
         case 2: { // neighbours of powers of two, on both sides
             const int exponent = Exponent();
             const std::uint64_t step = bits >> 1 & 3;
@@ -87,25 +89,6 @@ private:
     }
     std::mt19937_64 random_{19800101};
 };
-
-long double ToX87(Extended value)
-{
-    long double x87 = 0;
-    const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent = value.SignAndExponent();
-    std::memcpy(&x87, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&x87) + 8, &signAndExponent, 2);
-    return x87;
-}
-
-Extended FromX87(long double x87)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x87, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x87) + 8, 2);
-    return Extended::FromPattern(signAndExponent, significand);
-}
 
 // The faults of the x87 status flags, in the catalogue's order.
 fpu::Flags X87Flags()
@@ -166,9 +149,9 @@ Both Binary(Step ours, X87Step x87, Extended a, Extended b)
     Both both{};
     both.ours = ours(a, b, both.ourFlags);
     std::feclearexcept(FE_ALL_EXCEPT);
-    const volatile long double result = x87(ToX87(a), ToX87(b));
+    const volatile long double result = x87(ToLongDouble(a), ToLongDouble(b));
     both.x87Flags = X87Flags();
-    both.x87 = FromX87(result);
+    both.x87 = FromLongDouble(result);
     return both;
 }
 
@@ -230,7 +213,7 @@ TEST(X87OracleConversions, StoreIntoADouble)
             both.ours = Extended::Infinity(value.IsNegative());
         }
         std::feclearexcept(FE_ALL_EXCEPT);
-        const volatile double x87 = static_cast<double>(ToX87(value));
+        const volatile double x87 = static_cast<double>(ToLongDouble(value));
         both.x87Flags = X87Flags() & fpu::kOverflow; // a NaN passes quietly
         both.x87 = Extended(x87);
         return both;
@@ -250,8 +233,8 @@ TEST(X87OracleConversions, IntegersBothWays)
         const bool integerSide = operands.Random()() % 2;
         Both both{};
         both.ours = integerSide ? Extended(n) : Extended(fpu::RoundToInteger(value));
-        both.x87 = FromX87(integerSide ? static_cast<long double>(n)
-                                       : static_cast<long double>(std::llrint(ToX87(value))));
+        both.x87 = FromLongDouble(integerSide ? static_cast<long double>(n)
+                                              : static_cast<long double>(std::llrint(ToLongDouble(value))));
         return both;
     });
 }
@@ -269,15 +252,15 @@ TEST(X87OracleConversions, ScalingByPowersOfTen)
         const int powers[] = {static_cast<int>(magnitude % 32), static_cast<int>(magnitude / 32 % 16 * 32),
                               static_cast<int>(magnitude / 512 * 512)};
         std::feclearexcept(FE_ALL_EXCEPT);
-        volatile long double x87 = ToX87(value);
+        volatile long double x87 = ToLongDouble(value);
         for (const int power : powers) {
             fpu::Flags unused = 0;
-            const long double factor = ToX87(power_of_ten::Scale(1, power, unused));
+            const long double factor = ToLongDouble(power_of_ten::Scale(1, power, unused));
             x87 = n < 0 ? x87 / factor : x87 * factor;
         }
         both.x87Flags = X87Flags() & (fpu::kInvalid | fpu::kOverflow);
         both.ourFlags &= fpu::kInvalid | fpu::kOverflow;
-        both.x87 = FromX87(x87);
+        both.x87 = FromLongDouble(x87);
         return both;
     });
 }

@@ -1,6 +1,6 @@
-// The fuzz targets check values against the C library's readings and tolerances in long double,
-// which on x86-64 (the only processor the fuzz build targets) is the 80-bit format itself:
-// there an extended value is a long double, bit for bit.
+// On x86-64 long double is the 80-bit format itself: there an extended value is a long double,
+// bit for bit. The x87 cross-check and the fuzz targets (built for x86-64 only) compare and
+// measure extended values with it.
 #pragma once
 
 #include "Extended.h"
