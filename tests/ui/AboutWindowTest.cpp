@@ -98,7 +98,7 @@ const ControlRow kControls[] = {
 };
 
 // One way a user acts on the open window.
-enum class Act { ClickOk, EnterOnOk, SpaceOnOk, CloseRequest, Escape };
+enum class Act { ClickOk, EnterOnOk, KeypadEnterOnOk, SpaceOnOk, CloseRequest, Escape };
 
 void Perform(Act act)
 {
@@ -108,6 +108,9 @@ void Perform(Act act)
         break;
     case Act::EnterOnOk:
         user_input::PressKey(*Form2, Qt::Key_Return, QStringLiteral("\r"));
+        break;
+    case Act::KeypadEnterOnOk:
+        user_input::PressKey(*Form2, Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
         break;
     case Act::SpaceOnOk:
         user_input::PressKey(*Form2, Qt::Key_Space, QStringLiteral(" "));
@@ -333,6 +336,7 @@ void AboutWindowTest::waysToClose_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("click on ОК") << Act::ClickOk << true;
     QTest::newRow("Enter on ОК") << Act::EnterOnOk << true;
+    QTest::newRow("keypad Enter on ОК") << Act::KeypadEnterOnOk << true;
     QTest::newRow("Space on ОК") << Act::SpaceOnOk << true;
     QTest::newRow("close button or Alt+F4") << Act::CloseRequest << true;
     QTest::newRow("Esc") << Act::Escape << false;

@@ -76,6 +76,8 @@ private slots:
     void periodRule();
     void failingHandlerReachesTheDialogAndTheProgramGoesOn();
     void dialogAndTheFocusAfterIt();
+    void enterKeysCloseTheDialog_data();
+    void enterKeysCloseTheDialog();
     void unknownHandlerNameFailsLoudly();
     void failingCreationStepIsShownAndStartUpGoesOn();
 
@@ -166,6 +168,35 @@ void ErrorDialogTest::dialogAndTheFocusAfterIt()
     QVERIFY(checked);
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), form->Button1);
+}
+
+void ErrorDialogTest::enterKeysCloseTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void ErrorDialogTest::enterKeysCloseTheDialog()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TrialForm* form = ShowTrialForm();
+    QVERIFY(form != nullptr);
+    ShowRealErrorDialog();
+    bool closed = false;
+    ExpectModal([&closed, key, modifiers](QWidget& box) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QMessageBox&>(box).buttons().first());
+        user_input::PressKey(box, key, QStringLiteral("\r"), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        closed = !box.isVisible();
+        if (!closed) {
+            box.close();
+        }
+    });
+    user_input::Click(*form->FailingKey);
+    QVERIFY(closed);
 }
 
 void ErrorDialogTest::unknownHandlerNameFailsLoudly()

@@ -202,6 +202,8 @@ private slots:
     void everyClickReachesItsHandler_data();
     void everyClickReachesItsHandler();
     void menuEntriesReachTheirHandlers();
+    void enterKeysClickTheFocusedButton_data();
+    void enterKeysClickTheFocusedButton();
     void functionPanelOnlyWithinReachWhenTall();
     void speedKeysNeverTakeTheFocus();
     void panelAndGroupBoxTakeNoFocus();
@@ -328,6 +330,39 @@ void MainWindowTest::menuEntriesReachTheirHandlers()
     QCOMPARE(spy->invoked, QStringList{"N1Click"});
     user_input::ClickMenuItem(*spy->MainMenu1, *spy->N2);
     QCOMPARE(spy->invoked, (QStringList{"N1Click", "N2Click"}));
+}
+
+void MainWindowTest::enterKeysClickTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+        const char* name;
+        const char* handler;
+    } buttons[] = {{"Button1", "Button1Click"}, {"Button2", "Button2Click"}, {"BitBtn1", "BitBtn1Click"}};
+    for (const auto& button : buttons) {
+        QTest::addRow("Return on %s", button.name)
+            << button.name << button.handler << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("keypad Enter on %s", button.name)
+            << button.name << button.handler << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void MainWindowTest::enterKeysClickTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, handler);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SpyForm1* spy = StartWithSpy();
+    QVERIFY(spy != nullptr);
+    auto* focused = spy->findChild<QAbstractButton*>(button);
+    user_input::Click(*focused);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    user_input::PressKey(*spy, key, QStringLiteral("\r"), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy->invoked, (QStringList{handler, handler}));
 }
 
 void MainWindowTest::functionPanelOnlyWithinReachWhenTall()
