@@ -183,6 +183,13 @@ void AboutWindowTest::window()
     }
     QCOMPARE(Form2->BitBtn1->text(), QStringLiteral(u"\u041E\u041A")); // Cyrillic О and К
     QCOMPARE(AccessibleName(*Form2->BitBtn1), QStringLiteral("ОК"));
+    // A screen reader finds every control, the banner too, which is wider than the window.
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Form2->centralWidget());
+    QList<QWidget*> offered;
+    for (int i = 0; i < area->childCount(); ++i) {
+        offered << qobject_cast<QWidget*>(area->child(i)->object());
+    }
+    QCOMPARE(offered, Form2->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     QVERIFY(!QAccessible::queryAccessibleInterface(Form2->BitBtn1)->text(QAccessible::Description).isEmpty());
 }
 
