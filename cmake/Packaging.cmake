@@ -28,6 +28,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the digit keys; without it another sans face draws them, which only looks different.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 
 include(CPack)

@@ -62,6 +62,9 @@ void TApplication::Initialize()
     // twin that QIcon picks by itself; looking the icon up in the theme instead would cost the
     // start-up about 9 ms.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vexorin"));
+    // On X11 the window's class is the application's name, which the entry's StartupWMClass
+    // names: fixed here, so that a renamed or wrapped binary still groups under its launcher.
+    QCoreApplication::setApplicationName(QStringLiteral("vexorin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon32.png")));
 }
 
