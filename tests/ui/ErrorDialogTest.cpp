@@ -187,7 +187,8 @@ void ErrorDialogTest::enterKeysCloseTheDialog()
     ShowRealErrorDialog();
     bool closed = false;
     ExpectModal([&closed, key, modifiers](QWidget& box) {
-        QCOMPARE(QApplication::focusWidget(), static_cast<QMessageBox&>(box).buttons().first());
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QMessageBox&>(box).buttons().first());
         user_input::PressKey(box, key, QStringLiteral("\r"), Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
         closed = !box.isVisible();
