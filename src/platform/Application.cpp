@@ -5,6 +5,7 @@
 #include "Faults.h"
 #include "Fonts.h"
 #include "Form.h"
+#include "QtTranslations.h"
 
 #include "Fpu.h"
 #include "NumberFormat.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 
 TApplication* Application = nullptr;
 
@@ -40,6 +42,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QtAppl
     // Closing the main window ends the program; closing any other window never does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::InstallInterfaces();
+    qt_translations::Install(QLocale::system());
     fpu::InitializeUnit();
     number_format::ReadSettings();
 }
