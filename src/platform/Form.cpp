@@ -39,11 +39,17 @@ void TForm::SetUpLayout()
     }
 
     // A single fixed border: a close button, a minimise button where the layout asks for
-    // one, never a maximise button.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // one, never a maximise button. A window made after the main window is a dialog that
+    // belongs to it (transient for it on X11, its child on Wayland): always above it, never
+    // minimised on its own, which would leave the main window blocked with nothing to click.
+    TForm* owner = Application != nullptr ? Application->MainForm() : nullptr;
+    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (property("BorderIcons").toString().contains(QStringLiteral("biMinimize"))) {
         flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (owner != nullptr) {
+        setParent(owner);
     }
     setWindowFlags(flags);
     // The layout gives the client area; the menu bar lies above it inside the window.

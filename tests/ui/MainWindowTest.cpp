@@ -394,7 +394,7 @@ void MainWindowTest::speedKeysNeverTakeTheFocus()
 {
     Form1->SetHeight(440);
     user_input::Click(*Form1->Button1);
-    for (TSpeedButton* key : Form1->findChildren<TSpeedButton*>()) {
+    for (TSpeedButton* key : Form1->centralWidget()->findChildren<TSpeedButton*>()) {
         QCOMPARE(key->focusPolicy(), Qt::NoFocus);
         // On the empty display an operator key fails before it hands the display the focus,
         // so any move of the focus would be the click's own.
