@@ -2,6 +2,7 @@
 265 pixels tall with its frame after ">>" and "<<"."""
 
 import os
+import re
 
 from calculator import TIMEOUT, Geometry
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH
@@ -60,6 +61,15 @@ class WindowTest(RealWindowTest):
         self.wait_outer_height(calculator, TALL)
         calculator.press("Return")
         self.wait_outer_height(calculator, SHORT)
+
+    def test_window_class_names_the_desktop_entry(self):
+        # Docks group the window under its launcher by the entry's StartupWMClass.
+        with open(os.environ["VEXORIN_DESKTOP_ENTRY"], encoding="utf-8") as entry:
+            startup_class = re.search(r"^StartupWMClass=(.*)$", entry.read(), re.MULTILINE)
+        self.assertIsNotNone(startup_class)
+        calculator = self.start_calculator()
+        text = calculator.desktop.run("xprop", "-id", calculator.window, "WM_CLASS")
+        self.assertEqual(re.findall(r'"([^"]*)"', text)[1], startup_class.group(1))
 
     def test_screenshot_of_the_tall_window(self):
         calculator = self.start_calculator()
