@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
 #include "Panels.h"
@@ -11,9 +12,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -106,9 +109,20 @@ QPoint TForm::CentredPosition(QSize outerSize) const
 void TForm::Show()
 {
     if (!shownBefore_ && !property("Position").toString().isEmpty()) {
-        // The frame is the window manager's and known only once the window is mapped: centre
-        // by the client size now and correct by the frame on the first activation.
-        move(CentredPosition(frameGeometry().size()));
+        // The frame is the window manager's. Asked for before the window is mapped, it lets the
+        // window appear once, at its centred place; otherwise centre by the client size and
+        // correct by the frame on the first activation, which the window manager's answer
+        // leaves nothing to do.
+        QMargins frame;
+        // Created, not made native: winId() would make the main window's controls native too.
+        create();
+        if (const auto extents = frame_extents::BeforeMapping(*windowHandle())) {
+            const qreal ratio = devicePixelRatioF();
+            frame = QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
+                             qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
+        }
+        const QPoint corner = CentredPosition(size().grownBy(frame));
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
         centreOnFirstActivation_ = true;
     }
     shownBefore_ = true;

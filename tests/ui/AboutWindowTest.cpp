@@ -358,7 +358,7 @@ void AboutWindowTest::waysToClose()
         bool stillOpen = false;
         OpenAbout([act, &stillOpen] {
             QVERIFY(QTest::qWaitForWindowActive(Form2));
-            QCOMPARE(QApplication::focusWidget(), Form2->BitBtn1);
+            QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1); // the focus follows the activation
             Perform(act);
             QCoreApplication::processEvents();
             stillOpen = Form2->isVisible();
