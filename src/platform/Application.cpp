@@ -104,7 +104,7 @@ void TApplication::ShowException(const std::exception& failure)
     if (presenter_) {
         presenter_(text);
     } else {
-        error_dialog::Show(title_, text);
+        error_dialog::Show(title_, text, mainForm_);
     }
 }
 
