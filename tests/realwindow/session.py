@@ -16,9 +16,11 @@ BUDGET_SECONDS = 100
 
 
 class RealWindowTest(unittest.TestCase):
+    desktop_class = Desktop  # a module of its own may bring another desktop
+
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop()
+        cls.desktop = cls.desktop_class()
         cls.enterClassContext(cls.desktop)
         # The AT-SPI library of this process finds the desktop's buses through these.
         os.environ.update(cls.desktop.env)

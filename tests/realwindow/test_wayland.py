@@ -7,7 +7,6 @@ is driven through the accessibility tree and watched through its own Wayland pro
 import os
 import re
 import subprocess
-import unittest
 
 import accessible
 from calculator import PROGRAM, TIMEOUT, TITLE
@@ -86,13 +85,7 @@ except Exception:
 
 
 class WaylandTest(RealWindowTest):
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = WaylandDesktop()
-        cls.enterClassContext(cls.desktop)
-        os.environ.update(cls.desktop.env)
-        import warnings
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
+    desktop_class = WaylandDesktop
 
     def start_calculator(self):
         log_path = os.path.join(self.desktop.env["HOME"], f"protocol-{self.id()}.log")
