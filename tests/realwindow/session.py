@@ -27,8 +27,8 @@ class RealWindowTest(unittest.TestCase):
         # Debian's pyatspi calls the library by names it has deprecated since.
         warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
 
-    def start_calculator(self):
-        return self.enterContext(Calculator(self.desktop))
+    def start_calculator(self, **environment):
+        return self.enterContext(Calculator(self.desktop, **environment))
 
 
 def _out_of_time(*_):

@@ -6,7 +6,7 @@ import re
 import subprocess
 import tempfile
 
-from calculator import TIMEOUT, Geometry
+from calculator import LAYOUT, TIMEOUT, Geometry
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH
 from session import RealWindowTest, main
 from waiting import wait_for
@@ -120,6 +120,39 @@ class WindowTest(RealWindowTest):
         path = os.environ["VEXORIN_SCREENSHOT"]
         calculator.screenshot(path)
         self.assertGreater(os.path.getsize(path), 0)
+
+    def test_dark_theme_reads_and_its_screenshot(self):
+        # GNOME's dark theme through Qt's GTK platform theme: the layout's navy and black
+        # captions and the memory panel's fixed white stay readable.
+        calculator = self.start_calculator(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
+        calculator.click(">>")
+        self.wait_outer_height(calculator, TALL)
+        calculator.click_display()
+        for caption in ("1", "2", "+", "3", "="):
+            calculator.click(caption)
+        calculator.shown_display()
+        calculator.screenshot(os.environ["VEXORIN_SCREENSHOT_DARK"])
+
+        client = calculator.client_geometry()
+
+        def lightness(left, top, width, height, statistic):
+            """Of the screen's grey levels in a rectangle of the client area."""
+            crop = f"{width}x{height}+{client.left + left}+{client.top + calculator.menu_bar_height + top}"
+            return float(calculator.desktop.run("import", "-window", "root", "-crop", crop, "-colorspace", "Gray",
+                                                "-format", f"%[fx:{statistic}]", "info:"))
+
+        self.assertLess(lightness(0, 0, LAYOUT.client_width, 3, "mean"), 0.4, "the theme is not dark")
+        for name in ("SpeedButton17", "SpeedButton11", "SpeedButton25", "Panel1"):  # "+", "1", "sin", memory
+            control = LAYOUT.control(name)
+            inside = (control.left + 2, control.top + 2, control.width - 4, control.height - 4)
+            ratio = contrast(lightness(*inside, "minima"), lightness(*inside, "maxima"))
+            self.assertGreaterEqual(ratio, 4.5, name)
+
+def contrast(darker, lighter):
+    """The contrast ratio of two grey levels of the screen (0 to 1, as the screen encodes them)."""
+    def luminance(level):
+        return level / 12.92 if level <= 0.04045 else ((level + 0.055) / 1.055) ** 2.4
+    return (luminance(lighter) + 0.05) / (luminance(darker) + 0.05)
 
 
 if __name__ == "__main__":
