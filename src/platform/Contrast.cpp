@@ -18,7 +18,8 @@ double Channel(double value)
 
 double Luminance(const QColor& colour)
 {
-    return 0.2126 * Channel(colour.redF()) + 0.7152 * Channel(colour.greenF()) + 0.0722 * Channel(colour.blueF());
+    return 0.2126 * Channel(colour.redF()) + 0.7152 * Channel(colour.greenF()) +
+           0.0722 * Channel(colour.blueF());
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void SetTextColour(QWidget& widget, QColor wanted)
     // A transparent control's text lies on the layout's own picture, whose colours are fixed too.
     const bool onFixedPicture = widget.property("Transparent").toBool();
     const QColor background = widget.property("Color").isValid() ? palette.color(QPalette::Window)
-                                                                  : theme.color(BackgroundRole(widget));
+                                                                 : theme.color(BackgroundRole(widget));
     const QColor text =
         onFixedPicture ? wanted : contrast::Readable(wanted, background, theme.color(textRole));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {

@@ -20,7 +20,7 @@ namespace {
 
 struct Theme {
     const char* name;
-    const char* window, *windowText, *base, *text, *button, *buttonText;
+    const char *window, *windowText, *base, *text, *button, *buttonText;
 };
 
 const Theme kThemes[] = {
