@@ -108,8 +108,9 @@ class WindowTest(RealWindowTest):
         text = calculator.desktop.run("xprop", "-id", calculator.window, "WM_CLASS")
         self.assertEqual(re.findall(r'"([^"]*)"', text)[1], startup_class.group(1))
 
-    def test_screenshot_of_the_tall_window(self):
-        calculator = self.start_calculator()
+    def screenshot_of_the_tall_window(self, path, **environment):
+        """The README's picture: 1, 2, "+", 3, "=" with the function panel shown."""
+        calculator = self.start_calculator(**environment)
         calculator.click(">>")
         self.wait_outer_height(calculator, TALL)
         calculator.click_display()
@@ -117,21 +118,18 @@ class WindowTest(RealWindowTest):
             calculator.click(caption)
         # The program takes its input in order: the copy shows the display after the last click.
         calculator.shown_display()
-        path = os.environ["VEXORIN_SCREENSHOT"]
         calculator.screenshot(path)
         self.assertGreater(os.path.getsize(path), 0)
+        return calculator
+
+    def test_screenshot_of_the_tall_window(self):
+        self.screenshot_of_the_tall_window(os.environ["VEXORIN_SCREENSHOT"])
 
     def test_dark_theme_reads_and_its_screenshot(self):
         # GNOME's dark theme through Qt's GTK platform theme: the layout's navy and black
         # captions and the memory panel's fixed white stay readable.
-        calculator = self.start_calculator(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
-        calculator.click(">>")
-        self.wait_outer_height(calculator, TALL)
-        calculator.click_display()
-        for caption in ("1", "2", "+", "3", "="):
-            calculator.click(caption)
-        calculator.shown_display()
-        calculator.screenshot(os.environ["VEXORIN_SCREENSHOT_DARK"])
+        calculator = self.screenshot_of_the_tall_window(os.environ["VEXORIN_SCREENSHOT_DARK"],
+                                                        QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
 
         client = calculator.client_geometry()
 
