@@ -5,6 +5,8 @@ import re
 
 import accessible
 from calculator import TIMEOUT, TITLE
+from desktop import SCREEN_HEIGHT, SCREEN_WIDTH
+from frames import FrameRecord
 from session import RealWindowTest, main
 from waiting import wait_for
 
@@ -66,8 +68,16 @@ class AboutWindowTest(RealWindowTest):
     def test_about_window_belongs_to_the_main_window(self):
         calculator = self.start_calculator()
         main_window = accessible.AccessibleProgram(calculator.process.pid).window(TITLE)
-        calculator.click_at(*accessible.centre(accessible.wait_find(main_window, "О программе")))
-        [about] = wait_for(calculator.other_windows, TIMEOUT, "the About window")
+        with FrameRecord(self.desktop) as frames:
+            calculator.click_at(*accessible.centre(accessible.wait_find(main_window, "О программе")))
+            [about] = wait_for(calculator.other_windows, TIMEOUT, "the About window")
+            wait_for(lambda: calculator.active_window() == about, TIMEOUT, "the About window to become active")
+            mapped, after = frames.places(about)
+        # Mapped once, centred on the screen.
+        outer = calculator.outer_geometry(about)
+        centred = ((SCREEN_WIDTH - outer.width) // 2, (SCREEN_HEIGHT - outer.height) // 2)
+        self.assertEqual(mapped, centred)
+        self.assertEqual(set(after) - {centred}, set())
         self.assert_dialog_of_the_main_window(calculator, about)
 
         # Minimised, it takes the main window with it: never a blocked window left alone.

@@ -3,11 +3,10 @@
 
 import os
 import re
-import subprocess
-import tempfile
 
 from calculator import LAYOUT, TIMEOUT, Geometry
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH
+from frames import FrameRecord
 from session import RealWindowTest, main
 from waiting import wait_for
 
@@ -29,36 +28,10 @@ class WindowTest(RealWindowTest):
                            outer.height)
         self.assertEqual(outer, centred)
 
-    def frame_moves(self, calculator, events):
-        """Where the window manager's frame of the window stood when it was mapped, and every
-        place it went afterwards, from xev's record of the root's substructure."""
-        tree = calculator.desktop.run("xwininfo", "-tree", "-id", calculator.window)
-        frame = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
-        place, mapped, after = None, None, []
-        pattern = r"(\w+Notify) event.*?\n\s+(?:event|parent) 0x[0-9a-f]+, window (0x[0-9a-f]+)(?:, \((-?\d+),(-?\d+)\))?"
-        for kind, window, x, y in re.findall(pattern, events):
-            if int(window, 16) != frame:
-                continue
-            if x is not None and x != "":
-                place = (int(x), int(y))
-                if mapped is not None:
-                    after.append(place)
-            if kind == "MapNotify" and mapped is None:
-                mapped = place
-        return mapped, after
-
     def test_mapped_once_at_its_centred_place(self):
-        with tempfile.TemporaryFile("w+") as record:
-            xev = self.desktop.spawn(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], stdout=record,
-                                     stderr=subprocess.DEVNULL, text=True)
-            # xev listens once it reports a window coming and going.
-            marker = self.desktop.spawn(["xmessage", "-timeout", "1", "ready"], stderr=subprocess.DEVNULL)
-            wait_for(lambda: record.seek(0) == 0 and "CreateNotify" in record.read(), TIMEOUT, "xev to listen")
-            self.desktop.end(marker)
+        with FrameRecord(self.desktop) as frames:
             calculator = self.start_calculator()
-            self.desktop.end(xev)
-            record.seek(0)
-            mapped, after = self.frame_moves(calculator, record.read())
+            mapped, after = frames.places(calculator.window)
         outer = calculator.outer_geometry()
         centred = ((SCREEN_WIDTH - outer.width) // 2, (SCREEN_HEIGHT - outer.height) // 2)
         self.assertEqual(mapped, centred)
