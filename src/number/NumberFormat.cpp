@@ -48,7 +48,10 @@ Separators ReadFromEnvironment()
         return result;
     }
     result.decimal = SingleCodePoint(nl_langinfo_l(RADIXCHAR, locale), U'.');
-    result.thousands = SingleCodePoint(nl_langinfo_l(THOUSEP, locale), U',');
+    // A locale without a thousands separator (C, POSIX) groups nothing; the comma stands only
+    // for a separator that is not one character.
+    const std::string_view thousands = nl_langinfo_l(THOUSEP, locale);
+    result.thousands = thousands.empty() ? U'\0' : SingleCodePoint(thousands, U',');
     freelocale(locale);
     return result;
 }

@@ -15,8 +15,9 @@ namespace number_format {
 // the environment; the scenario runner puts its own in place to simulate a change.
 using Source = std::function<Separators()>;
 
-// The separators of the environment's locale; where the locale gives none or more than
-// one character for a separator, "." stands for the decimal and "," for the thousands one.
+// The separators of the environment's locale; where the locale gives a separator that is
+// not one character, "." stands for the decimal and "," for the thousands one. A locale with
+// no thousands separator at all gives 0: nothing is inserted between the digit groups.
 Separators ReadFromEnvironment();
 
 // Replaces the source; an empty source means the environment again. Takes effect at the

@@ -23,9 +23,12 @@ bool IsClientArea(const QObject& object)
            qobject_cast<TForm*>(object.parent()) != nullptr;
 }
 
+// Only the lower edge moves (the window grows and shrinks there), so only the height counts:
+// the About window's banner, a few pixels wider than its window, is still offered.
 bool WhollyInside(const QWidget& control, const QRect& area)
 {
-    return !control.isWindow() && area.contains(control.geometry());
+    const QRect place = control.geometry();
+    return !control.isWindow() && place.top() >= area.top() && place.bottom() <= area.bottom();
 }
 
 class ClientAreaInterface : public QAccessibleWidget {

@@ -5,12 +5,14 @@
 #include "Faults.h"
 #include "Fonts.h"
 #include "Form.h"
+#include "QtTranslations.h"
 
 #include "NumberFormat.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 
 TApplication* Application = nullptr;
 
@@ -39,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QtAppl
     // Closing the main window ends the program; closing any other window never does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::InstallInterfaces();
+    qt_translations::Install(QLocale::system());
     number_format::ReadSettings();
 }
 
@@ -60,6 +63,9 @@ void TApplication::Initialize()
     // twin that QIcon picks by itself; looking the icon up in the theme instead would cost the
     // start-up about 9 ms.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vexorin"));
+    // On X11 the window's class is the application's name, which the entry's StartupWMClass
+    // names: fixed here, so that a renamed or wrapped binary still groups under its launcher.
+    QCoreApplication::setApplicationName(QStringLiteral("vexorin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon32.png")));
 }
 
@@ -96,7 +102,7 @@ void TApplication::ShowException(const std::exception& failure)
     if (presenter_) {
         presenter_(text);
     } else {
-        error_dialog::Show(title_, text);
+        error_dialog::Show(title_, text, mainForm_);
     }
 }
 

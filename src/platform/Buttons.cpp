@@ -39,9 +39,10 @@ void TButton::SetCaption(const std::string& caption)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    // Outside a dialog Qt's push button ignores Enter; the desktop's buttons click on it.
+    // Outside a dialog Qt's push button ignores Enter; the desktop's buttons click on it, on
+    // the keypad's Enter too, which comes with the keypad modifier.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

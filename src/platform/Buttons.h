@@ -16,8 +16,8 @@ public:
     void SetCaption(const std::string& caption);
 };
 
-// A push button: a click gives it the focus; while it has the focus, Space, Enter and
-// Return click it.
+// A push button: a click gives it the focus; while it has the focus, Space, Return and
+// the keypad's Enter click it.
 class TButton : public QPushButton {
     Q_OBJECT
 public:

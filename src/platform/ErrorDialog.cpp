@@ -20,7 +20,7 @@ std::string TextOf(const std::string& message)
     return message;
 }
 
-void Show(const std::string& title, const std::string& text)
+void Show(const std::string& title, const std::string& text, QWidget* mainWindow)
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
@@ -28,7 +28,10 @@ void Show(const std::string& title, const std::string& text)
         grabber->releaseMouse();
     }
 
-    QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Ok, active);
+    // A dialog of the window it reports on; where no window is active (a compositor that has
+    // not given any the focus), of the main window, never one of its own.
+    QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Ok,
+                    active ? active.data() : mainWindow);
     box.setTextFormat(Qt::PlainText); // a message quoting "<b>" must show it, not render it
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

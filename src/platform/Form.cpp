@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
 #include "Panels.h"
@@ -11,9 +12,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,11 +42,17 @@ void TForm::SetUpLayout()
     }
 
     // A single fixed border: a close button, a minimise button where the layout asks for
-    // one, never a maximise button.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // one, never a maximise button. A window made after the main window is a dialog that
+    // belongs to it (transient for it on X11, its child on Wayland): always above it, never
+    // minimised on its own, which would leave the main window blocked with nothing to click.
+    TForm* owner = Application != nullptr ? Application->MainForm() : nullptr;
+    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (property("BorderIcons").toString().contains(QStringLiteral("biMinimize"))) {
         flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (owner != nullptr) {
+        setParent(owner);
     }
     setWindowFlags(flags);
     // The layout gives the client area; the menu bar lies above it inside the window.
@@ -100,9 +109,20 @@ QPoint TForm::CentredPosition(QSize outerSize) const
 void TForm::Show()
 {
     if (!shownBefore_ && !property("Position").toString().isEmpty()) {
-        // The frame is the window manager's and known only once the window is mapped: centre
-        // by the client size now and correct by the frame on the first activation.
-        move(CentredPosition(frameGeometry().size()));
+        // The frame is the window manager's. Asked for before the window is mapped, it lets the
+        // window appear once, at its centred place; otherwise centre by the client size and
+        // correct by the frame on the first activation, which the window manager's answer
+        // leaves nothing to do.
+        QMargins frame;
+        // Created, not made native: winId() would make the main window's controls native too.
+        create();
+        if (const auto extents = frame_extents::BeforeMapping(*windowHandle())) {
+            const qreal ratio = devicePixelRatioF();
+            frame = QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
+                             qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
+        }
+        const QPoint corner = CentredPosition(size().grownBy(frame));
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
         centreOnFirstActivation_ = true;
     }
     shownBefore_ = true;

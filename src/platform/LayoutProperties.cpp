@@ -1,5 +1,9 @@
 #include "LayoutProperties.h"
 
+#include "Contrast.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -10,6 +14,35 @@ namespace layout_properties {
 
 namespace {
 
+// A key's caption is drawn on its face, any other text on the control's own background.
+QPalette::ColorRole BackgroundRole(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ? QPalette::Button : QPalette::Window;
+}
+
+void SetTextColour(QWidget& widget, QColor wanted)
+{
+    QPalette palette = widget.palette();
+    // Measured against the theme's colours, not against a colour set here before: applying
+    // again after the theme changed gives what applying once under that theme gives.
+    const QPalette theme = QApplication::palette(&widget);
+    const QPalette::ColorRole textRole =
+        BackgroundRole(widget) == QPalette::Button ? QPalette::ButtonText : QPalette::WindowText;
+    if (!wanted.isValid()) {
+        wanted = theme.color(textRole);
+    }
+    // A transparent control's text lies on the layout's own picture, whose colours are fixed too.
+    const bool onFixedPicture = widget.property("Transparent").toBool();
+    const QColor background = widget.property("Color").isValid() ? palette.color(QPalette::Window)
+                                                                 : theme.color(BackgroundRole(widget));
+    const QColor text =
+        onFixedPicture ? wanted : contrast::Readable(wanted, background, theme.color(textRole));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    widget.setPalette(palette);
+}
+
 void ApplyTo(QWidget& widget)
 {
     const QVariant height = widget.property("FontHeight");
@@ -19,20 +52,15 @@ void ApplyTo(QWidget& widget)
         widget.setFont(font);
     }
     const QVariant colour = widget.property("FontColor");
-    if (colour.isValid()) {
-        QPalette palette = widget.palette();
-        const QColor text(colour.toString());
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(role, text);
-        }
-        widget.setPalette(palette);
-    }
     const QVariant background = widget.property("Color");
     if (background.isValid()) {
         QPalette palette = widget.palette();
         palette.setColor(QPalette::Window, QColor(background.toString()));
         widget.setPalette(palette);
         widget.setAutoFillBackground(true);
+    }
+    if (colour.isValid() || background.isValid()) {
+        SetTextColour(widget, colour.isValid() ? QColor(colour.toString()) : QColor());
     }
     if (widget.property("Transparent").toBool()) {
         widget.setAutoFillBackground(false);

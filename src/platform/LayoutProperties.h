@@ -1,8 +1,10 @@
 // The layout properties that Qt Designer has no field for, stored as dynamic properties
 // of the form and its controls and applied when the form is set up:
 //   FontHeight  the character height in pixels (em height, as the desktop's font height)
-//   FontColor   the text colour, "#RRGGBB"
-//   Color       the background colour, "#RRGGBB"
+//   FontColor   the text colour, "#RRGGBB"; where the theme's background would make it hard to
+//               read (a dark theme's keys under navy captions), a readable shade of it instead
+//   Color       the background colour, "#RRGGBB"; the text on it then keeps a readable colour
+//               too, whatever the theme's text colour
 //   Transparent true: the control paints no background, what lies below shows through
 #pragma once
 

@@ -1,8 +1,10 @@
 #include "Panels.h"
 
 #include "Accessibility.h"
+#include "Contrast.h"
 #include "Text.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QPainter>
 #include <QPalette>
@@ -48,7 +50,11 @@ TColor TPanel::Color() const
 void TPanel::SetColor(TColor color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    const QColor background(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    colours.setColor(QPalette::Window, background);
+    // The background is fixed, the theme's text colour is not: white on white under a dark theme.
+    const QColor themeText = QApplication::palette(this).color(QPalette::WindowText);
+    colours.setColor(QPalette::WindowText, contrast::Readable(themeText, background, themeText));
     setPalette(colours);
 }
 

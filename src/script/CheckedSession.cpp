@@ -81,10 +81,11 @@ CheckedSession::CheckedSession()
 
     // Every key of the window is in the table, and every entry of the table is a key of the window.
     std::set<QAbstractButton*> unlisted;
-    for (QAbstractButton* button : Form1->findChildren<TSpeedButton*>()) {
+    // The client area's keys: the About window, a child of the main window, has its own.
+    for (QAbstractButton* button : Form1->centralWidget()->findChildren<TSpeedButton*>()) {
         unlisted.insert(button);
     }
-    for (QAbstractButton* button : Form1->findChildren<TButton*>()) {
+    for (QAbstractButton* button : Form1->centralWidget()->findChildren<TButton*>()) {
         unlisted.insert(button);
     }
     for (const calculator_keys::Key& key : calculator_keys::All()) {

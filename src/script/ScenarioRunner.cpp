@@ -30,7 +30,7 @@ namespace {
 
 QAbstractButton* KeyWithCaption(const std::string& caption)
 {
-    for (QAbstractButton* key : Form1->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* key : Form1->centralWidget()->findChildren<QAbstractButton*>()) {
         if (FromQt(key->text()) == caption) {
             return key;
         }

@@ -94,13 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentSeparators,
                              return std::string(info.param.name);
                          });
 
-TEST(EnvironmentSeparatorsFallback, ALocaleWithoutThousandsSeparatorGivesTheComma)
+// C and POSIX have no thousands separator: the memory figure then has its digits ungrouped,
+// not grouped by a comma.
+class LocaleWithoutThousandsSeparator : public testing::TestWithParam<const char*> {};
+
+TEST_P(LocaleWithoutThousandsSeparator, GroupsWithNothing)
 {
-    const ScopedVariable all("LC_ALL", "C");
+    const ScopedVariable all("LC_ALL", GetParam());
     const Separators separators = number_format::ReadFromEnvironment();
     EXPECT_EQ(separators.decimal, U'.');
-    EXPECT_EQ(separators.thousands, U',');
+    EXPECT_EQ(separators.thousands, U'\0');
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleWithoutThousandsSeparator, testing::Values("C", "POSIX"));
 
 // The conversions without a separator argument follow the settings in force, which change
 // only when they are read again from the source.

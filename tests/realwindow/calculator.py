@@ -26,18 +26,17 @@ class Geometry:
 
 class Calculator:
     """Use as a context manager: the program is killed on the way out if it still runs.
-    env: variables that the program gets on top of the desktop's."""
+    environment: variables that the program gets on top of the desktop's."""
 
-    def __init__(self, desktop, env=None):
+    def __init__(self, desktop, **environment):
         self.desktop = desktop
-        self.extra_env = env or {}
+        self.environment = environment  # more for the program: a theme, say
         self.process = None
         self.window = None
         self.menu_bar_height = None
 
     def __enter__(self):
-        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.update(self.extra_env)
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.environment)
         self.process = self.desktop.spawn([PROGRAM], env=env)
         try:
             self.window = wait_for(self._first_window, TIMEOUT, "the main window to show")

@@ -98,6 +98,10 @@ class Desktop:
             "LC_ALL": "C.UTF-8",
         }
 
+        self._start_display()
+        self._start_buses()
+
+    def _start_display(self):
         # The X server picks a free display itself and tells us which; it must not reset when
         # its last client leaves, between the tools that come and go.
         server = self.spawn(
@@ -107,14 +111,6 @@ class Desktop:
             text=True,
         )
         self.env["DISPLAY"] = ":" + _read_line(server.stdout, 20, "Xvfb")
-
-        bus = self.spawn(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(bus.stdout, 20, "dbus-daemon")
 
         # The first key from xdotool switches the server's core keyboard to the test device,
         # and a window manager then reloads its keymap and grabs its keys afresh: a key that
@@ -129,6 +125,14 @@ class Desktop:
             with open(log_path) as log:
                 raise AssertionError(f"{failure}; openbox {openbox.poll()=} said: {log.read()}") from None
 
+    def _start_buses(self):
+        bus = self.spawn(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+        )
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(bus.stdout, 20, "dbus-daemon")
         self.spawn(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
             stdout=subprocess.DEVNULL,

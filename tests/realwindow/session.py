@@ -16,17 +16,19 @@ BUDGET_SECONDS = 100
 
 
 class RealWindowTest(unittest.TestCase):
+    desktop_class = Desktop  # a module of its own may bring another desktop
+
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop()
+        cls.desktop = cls.desktop_class()
         cls.enterClassContext(cls.desktop)
         # The AT-SPI library of this process finds the desktop's buses through these.
         os.environ.update(cls.desktop.env)
         # Debian's pyatspi calls the library by names it has deprecated since.
         warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
 
-    def start_calculator(self, env=None):
-        return self.enterContext(Calculator(self.desktop, env))
+    def start_calculator(self, **environment):
+        return self.enterContext(Calculator(self.desktop, **environment))
 
 
 def _out_of_time(*_):

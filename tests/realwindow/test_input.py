@@ -34,7 +34,7 @@ class InputTest(RealWindowTest):
         locales = self.enterContext(tempfile.TemporaryDirectory())
         subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
                        check=True, capture_output=True)
-        calculator = self.start_calculator({"LOCPATH": locales, "LC_ALL": "de_DE.UTF-8"})
+        calculator = self.start_calculator(LOCPATH=locales, LC_ALL="de_DE.UTF-8")
         for caption in ("5", ".", "7"):
             calculator.click(caption)
         calculator.wait_display("5,7")

@@ -98,7 +98,7 @@ const ControlRow kControls[] = {
 };
 
 // One way a user acts on the open window.
-enum class Act { ClickOk, EnterOnOk, SpaceOnOk, CloseRequest, Escape };
+enum class Act { ClickOk, EnterOnOk, KeypadEnterOnOk, SpaceOnOk, CloseRequest, Escape };
 
 void Perform(Act act)
 {
@@ -108,6 +108,9 @@ void Perform(Act act)
         break;
     case Act::EnterOnOk:
         user_input::PressKey(*Form2, Qt::Key_Return, QStringLiteral("\r"));
+        break;
+    case Act::KeypadEnterOnOk:
+        user_input::PressKey(*Form2, Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
         break;
     case Act::SpaceOnOk:
         user_input::PressKey(*Form2, Qt::Key_Space, QStringLiteral(" "));
@@ -180,6 +183,13 @@ void AboutWindowTest::window()
     }
     QCOMPARE(Form2->BitBtn1->text(), QStringLiteral(u"\u041E\u041A")); // Cyrillic О and К
     QCOMPARE(AccessibleName(*Form2->BitBtn1), QStringLiteral("ОК"));
+    // A screen reader finds every control, the banner too, which is wider than the window.
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Form2->centralWidget());
+    QList<QWidget*> offered;
+    for (int i = 0; i < area->childCount(); ++i) {
+        offered << qobject_cast<QWidget*>(area->child(i)->object());
+    }
+    QCOMPARE(offered, Form2->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     QVERIFY(!QAccessible::queryAccessibleInterface(Form2->BitBtn1)->text(QAccessible::Description).isEmpty());
 }
 
@@ -336,6 +346,7 @@ void AboutWindowTest::waysToClose_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("click on ОК") << Act::ClickOk << true;
     QTest::newRow("Enter on ОК") << Act::EnterOnOk << true;
+    QTest::newRow("keypad Enter on ОК") << Act::KeypadEnterOnOk << true;
     QTest::newRow("Space on ОК") << Act::SpaceOnOk << true;
     QTest::newRow("close button or Alt+F4") << Act::CloseRequest << true;
     QTest::newRow("Esc") << Act::Escape << false;
@@ -350,7 +361,7 @@ void AboutWindowTest::waysToClose()
         bool stillOpen = false;
         OpenAbout([act, &stillOpen] {
             QVERIFY(QTest::qWaitForWindowActive(Form2));
-            QCOMPARE(QApplication::focusWidget(), Form2->BitBtn1);
+            QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1); // the focus follows the activation
             Perform(act);
             QCoreApplication::processEvents();
             stillOpen = Form2->isVisible();

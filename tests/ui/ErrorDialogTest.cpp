@@ -78,6 +78,8 @@ private slots:
     void failingHandlerReachesTheDialogAndTheProgramGoesOn();
     void dialogAndTheFocusAfterIt();
     void dialogQuotesADisplayWithANulWhole();
+    void enterKeysCloseTheDialog_data();
+    void enterKeysCloseTheDialog();
     void unknownHandlerNameFailsLoudly();
     void failingCreationStepIsShownAndStartUpGoesOn();
 
@@ -185,6 +187,34 @@ void ErrorDialogTest::dialogQuotesADisplayWithANulWhole()
     user_input::Click(*Form1->SpeedButton3); // "sqrt"
     QCOMPARE(shown,
              QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid floating point value."));
+void ErrorDialogTest::enterKeysCloseTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void ErrorDialogTest::enterKeysCloseTheDialog()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TrialForm* form = ShowTrialForm();
+    QVERIFY(form != nullptr);
+    ShowRealErrorDialog();
+    bool closed = false;
+    ExpectModal([&closed, key, modifiers](QWidget& box) {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QMessageBox&>(box).buttons().first());
+        user_input::PressKey(box, key, QStringLiteral("\r"), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        closed = !box.isVisible();
+        if (!closed) {
+            box.close();
+        }
+    });
+    user_input::Click(*form->FailingKey);
+    QVERIFY(closed);
 }
 
 void ErrorDialogTest::unknownHandlerNameFailsLoudly()

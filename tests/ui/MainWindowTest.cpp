@@ -209,6 +209,8 @@ private slots:
     void everyClickReachesItsHandler_data();
     void everyClickReachesItsHandler();
     void menuEntriesReachTheirHandlers();
+    void enterKeysClickTheFocusedButton_data();
+    void enterKeysClickTheFocusedButton();
     void functionPanelOnlyWithinReachWhenTall();
     void speedKeysNeverTakeTheFocus();
     void memoryKeysNeverBecomeTheDefaultButton();
@@ -344,6 +346,39 @@ void MainWindowTest::menuEntriesReachTheirHandlers()
     QCOMPARE(spy->invoked, (QStringList{"N1Click", "N2Click"}));
 }
 
+void MainWindowTest::enterKeysClickTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+        const char* name;
+        const char* handler;
+    } buttons[] = {{"Button1", "Button1Click"}, {"Button2", "Button2Click"}, {"BitBtn1", "BitBtn1Click"}};
+    for (const auto& button : buttons) {
+        QTest::addRow("Return on %s", button.name)
+            << button.name << button.handler << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("keypad Enter on %s", button.name)
+            << button.name << button.handler << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void MainWindowTest::enterKeysClickTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, handler);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SpyForm1* spy = StartWithSpy();
+    QVERIFY(spy != nullptr);
+    auto* focused = spy->findChild<QAbstractButton*>(button);
+    user_input::Click(*focused);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    user_input::PressKey(*spy, key, QStringLiteral("\r"), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy->invoked, (QStringList{handler, handler}));
+}
+
 void MainWindowTest::functionPanelOnlyWithinReachWhenTall()
 {
     const QPoint corner = Form1->frameGeometry().topLeft();
@@ -373,7 +408,7 @@ void MainWindowTest::speedKeysNeverTakeTheFocus()
 {
     Form1->SetHeight(440);
     user_input::Click(*Form1->Button1);
-    for (TSpeedButton* key : Form1->findChildren<TSpeedButton*>()) {
+    for (TSpeedButton* key : Form1->centralWidget()->findChildren<TSpeedButton*>()) {
         QCOMPARE(key->focusPolicy(), Qt::NoFocus);
         // On the empty display an operator key fails before it hands the display the focus,
         // so any move of the focus would be the click's own.

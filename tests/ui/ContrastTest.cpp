@@ -1,0 +1,145 @@
+// Every text of both windows reads against what it is drawn on, at least 4.5:1, under the
+// default light palette, a dark one and two high-contrast ones; the layout's own colours stay
+// where they read.
+#include "CalculatorFixture.h"
+
+#include "Application.h"
+#include "Contrast.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QTest>
+#include <QVariant>
+
+namespace {
+
+struct Theme {
+    const char* name;
+    const char *window, *windowText, *base, *text, *button, *buttonText;
+};
+
+const Theme kThemes[] = {
+    {"dark", "#353535", "#ffffff", "#2a2a2a", "#ffffff", "#353535", "#ffffff"},
+    {"high contrast, white on black", "#000000", "#ffffff", "#000000", "#ffffff", "#000000", "#ffffff"},
+    {"high contrast, black on white", "#ffffff", "#000000", "#ffffff", "#000000", "#ffffff", "#000000"},
+    {"dark blue keys", "#202040", "#e0e0ff", "#101030", "#e0e0ff", "#101060", "#ffff00"},
+};
+
+QPalette PaletteOf(const Theme& theme)
+{
+    QPalette palette = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(theme.window));
+        palette.setColor(group, QPalette::WindowText, QColor(theme.windowText));
+        palette.setColor(group, QPalette::Base, QColor(theme.base));
+        palette.setColor(group, QPalette::Text, QColor(theme.text));
+        palette.setColor(group, QPalette::Button, QColor(theme.button));
+        palette.setColor(group, QPalette::ButtonText, QColor(theme.buttonText));
+    }
+    return palette;
+}
+
+// The best contrast of the control's text as drawn: of every pixel that its text changes in
+// the window, the ratio between the pixel with the text and without it. The core of a glyph
+// decides; its smoothed edges are paler by nature.
+double DrawnContrast(QWidget& control)
+{
+    QWidget& area = *static_cast<TForm*>(control.window())->centralWidget();
+    const QRect place(control.mapTo(&area, QPoint(0, 0)), control.size());
+    const QString text = control.property("text").toString();
+    const QImage with = area.grab(place).toImage();
+    control.setProperty("text", QString());
+    const QImage without = area.grab(place).toImage();
+    control.setProperty("text", text);
+    double best = 1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                best = std::max(best, contrast::Ratio(with.pixelColor(x, y), without.pixelColor(x, y)));
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class ContrastTest : public CalculatorFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() { light_ = QApplication::palette(); }
+    void cleanupTestCase() { QApplication::setPalette(light_); }
+    void everyTextReads_data();
+    void everyTextReads();
+    void layoutColoursStayUnderTheLightPalette();
+
+private:
+    QPalette light_;
+};
+
+void ContrastTest::everyTextReads_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("memoryHeld");
+    for (const bool held : {false, true}) {
+        const char* memory = held ? "memory held" : "memory empty";
+        QTest::addRow("light, %s", memory) << light_ << held;
+        for (const Theme& theme : kThemes) {
+            QTest::addRow("%s, %s", theme.name, memory) << PaletteOf(theme) << held;
+        }
+    }
+}
+
+void ContrastTest::everyTextReads()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, memoryHeld);
+    // The desktop's theme is in force before the windows are made, as at start-up.
+    Application->DestroyForms();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([this] {
+        Form2->hide();
+        QApplication::setPalette(light_);
+    });
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->SetHeight(440); // the function panel in sight
+    Form1->Edit1->SetText("12345");
+    if (memoryHeld) {
+        Form1->Button2->click(); // "->M": the panel turns sky blue and shows the value
+    }
+    Form2->show(); // drawn as when it is open, without its modal loop
+    for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+            if (control->property("text").toString().isEmpty()) {
+                continue;
+            }
+            const double ratio = DrawnContrast(*control);
+            QVERIFY2(ratio >= contrast::kReadable,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3:1")
+                                    .arg(control->objectName(), control->property("text").toString())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+    }
+}
+
+void ContrastTest::layoutColoursStayUnderTheLightPalette()
+{
+    // The look of the light desktop is the layout's: navy captions, black digits, the panel's
+    // window-text caption on white.
+    QCOMPARE(Form1->SpeedButton17->palette().color(QPalette::ButtonText), QColor("#000080"));
+    QCOMPARE(Form1->SpeedButton11->palette().color(QPalette::ButtonText), QColor("#000000"));
+    QCOMPARE(Form1->Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), light_.color(QPalette::WindowText));
+    QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor("#000000"));
+}
+
+VEXORIN_TEST_MAIN(ContrastTest)
+#include "ContrastTest.moc"
