@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Announcements.h"
 #include "Form.h"
 #include "Panels.h"
 
@@ -26,6 +27,13 @@ bool IsClientArea(const QObject& object)
 bool WhollyInside(const QWidget& control, const QRect& area)
 {
     return !control.isWindow() && area.contains(control.geometry());
+}
+
+// A caption whose text the layout reads with the control it names (AccessibleHidden) is not
+// offered on its own: a screen reader would read it twice.
+bool OfferedIn(const QWidget& control, const QRect& area)
+{
+    return WhollyInside(control, area) && !control.property("AccessibleHidden").toBool();
 }
 
 class ClientAreaInterface : public QAccessibleWidget {
@@ -56,7 +64,7 @@ private:
         const QRect area = widget()->rect();
         for (QObject* child : widget()->children()) {
             QWidget* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && WhollyInside(*control, area)) {
+            if (control != nullptr && OfferedIn(*control, area)) {
                 offered << control;
             }
         }
@@ -132,8 +140,19 @@ private:
     QAbstractButton& Key() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
+// A window that its layout marks as a dialog (AccessibleRole) reads as one: its title, then
+// its texts, then the focused control.
+class DialogInterface : public QAccessibleWidget {
+public:
+    explicit DialogInterface(QWidget* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
+};
+
 QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1StringView("TForm") &&
+        object->property("AccessibleRole").toString() == QLatin1StringView("dialog")) {
+        return new DialogInterface(static_cast<QWidget*>(object));
+    }
     if (className == QLatin1StringView("TSpeedButton") || className == QLatin1StringView("TButton")) {
         return new KeyInterface(static_cast<QAbstractButton*>(object));
     }
@@ -146,7 +165,7 @@ QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
-void Announce(QWidget& control, QAccessible::Event kind)
+void Notify(QWidget& control, QAccessible::Event kind)
 {
     QAccessibleEvent event(&control, kind);
     QAccessible::updateAccessibility(&event);
@@ -178,14 +197,14 @@ private:
             if (control == nullptr) {
                 continue;
             }
-            const bool was = WhollyInside(*control, before);
-            const bool is = WhollyInside(*control, after);
+            const bool was = OfferedIn(*control, before);
+            const bool is = OfferedIn(*control, after);
             if (!was && is) {
-                Announce(*control, QAccessible::ObjectCreated);
-                Announce(*control, QAccessible::ObjectShow);
+                Notify(*control, QAccessible::ObjectCreated);
+                Notify(*control, QAccessible::ObjectShow);
             } else if (was && !is) {
-                Announce(*control, QAccessible::ObjectHide);
-                Announce(*control, QAccessible::ObjectDestroyed);
+                Notify(*control, QAccessible::ObjectHide);
+                Notify(*control, QAccessible::ObjectDestroyed);
             }
         }
     }
@@ -196,6 +215,7 @@ private:
 void InstallInterfaces()
 {
     QAccessible::installFactory(LayerInterface);
+    SilenceProgramCaretMoves();
 }
 
 void WatchClientArea(QWidget& clientArea)
@@ -214,14 +234,24 @@ void NameForCaption(QAbstractButton& button)
     }
 }
 
+void AnnounceName(QWidget& control)
+{
+    // Even for the focused control: Qt's bridge sends the name-change event without the new
+    // name, so a screen reader that speaks the name from the event fails to speak it.
+    if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&control)) {
+        Announce(spoken->text(QAccessible::Name));
+    }
+}
+
 void AnnounceNameChange(QWidget& control)
 {
-    Announce(control, QAccessible::NameChanged);
+    Notify(control, QAccessible::NameChanged);
+    AnnounceName(control);
 }
 
 void AnnounceDescriptionChange(QWidget& control)
 {
-    Announce(control, QAccessible::DescriptionChanged);
+    Notify(control, QAccessible::DescriptionChanged);
 }
 
 } // namespace accessibility
