@@ -130,9 +130,11 @@ void PassOn(QAccessibleEvent* event)
 
 } // namespace
 
+// Whether or not a screen reader listens now: one may start at any time, and the cost is one
+// queued call per key.
 void Announce(const QString& text)
 {
-    if (QAccessible::isActive() && !text.isEmpty()) {
+    if (!text.isEmpty()) {
         TheAnnouncer().Add(text);
     }
 }
