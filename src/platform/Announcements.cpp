@@ -6,6 +6,7 @@
 #include <QAccessibleObject>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
 
 namespace accessibility {
@@ -103,9 +104,13 @@ QString NotificationInterface::text(QAccessible::Text kind) const
     return kind == QAccessible::Name ? static_cast<const Announcer*>(object())->Text() : QString();
 }
 
+// Owned by the application object, so made afresh should another one follow it.
 Announcer& TheAnnouncer()
 {
-    static Announcer* announcer = new Announcer(new QObject(QCoreApplication::instance()));
+    static QPointer<Announcer> announcer;
+    if (announcer.isNull()) {
+        announcer = new Announcer(new QObject(QCoreApplication::instance()));
+    }
     return *announcer;
 }
 

@@ -53,3 +53,18 @@ DISPLAY = "дисплей"
 MEMORY_PANEL = "память"
 KEYPAD = "цифровая клавиатура"
 MENU_BAR = "главное меню"
+
+# Keys pressed in turn from the start and what each announces, wherever the focus is: the
+# display's new text, the memory panel's state, the new name of ">>".
+ANNOUNCED = [
+    ("1", "1"),
+    ("2", "12"),
+    ("+", "дисплей пуст"),
+    ("3", "3"),
+    ("=", "15"),
+    ("->M", "память: 15"),
+    ("C", "дисплей пуст"),
+    ("M->", "15, память: Пусто"),
+    (">>", "скрыть функции"),
+    ("<<", "показать функции"),
+]

@@ -64,6 +64,11 @@ class ScreenReader:
     def _stop(self):
         while self._processes:
             self.desktop.end(self._processes.pop())
+        # scripts/orca-check shows a person everything that was said.
+        transcript = os.environ.get("VEXORIN_SPEECH_TRANSCRIPT")
+        if transcript:
+            with open(transcript, "a", encoding="utf-8") as out:
+                out.writelines(f"  {said}\n" for said in self.utterances())
 
     def _lines(self):
         try:

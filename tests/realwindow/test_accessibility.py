@@ -6,28 +6,13 @@ import pyatspi
 
 import accessible
 from calculator import LAYOUT, TIMEOUT, TITLE
-from names import DISPLAY, KEYPAD, MEMORY_PANEL, MENU_BAR, SPOKEN_NAMES
+from names import ANNOUNCED, DISPLAY, KEYPAD, MEMORY_PANEL, MENU_BAR, SPOKEN_NAMES
 from session import RealWindowTest, main
 from waiting import wait_for
 
 FUNCTION_PANEL_TOP = 216
 FUNCTION_KEYS = [SPOKEN_NAMES[k.captions[0]] for k in LAYOUT.keys() if k.top >= FUNCTION_PANEL_TOP]
 ENTRY_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "."]
-
-# Keys pressed in turn through the accessibility interface and the one notification each
-# shows: the display's new text, the memory panel's state, the new name of ">>".
-ANNOUNCED = [
-    ("1", "1"),
-    ("2", "12"),
-    ("+", "дисплей пуст"),
-    ("3", "3"),
-    ("=", "15"),
-    ("->M", "память: 15"),
-    ("C", "дисплей пуст"),
-    ("M->", "15, память: Пусто"),
-    (">>", "скрыть функции"),
-    ("<<", "показать функции"),
-]
 
 
 class AccessibilityTest(RealWindowTest):
@@ -97,7 +82,7 @@ class AccessibilityTest(RealWindowTest):
         finally:
             log.close()
 
-    def test_each_change_is_announced_once_wherever_the_focus_is(self):
+    def test_each_change_is_announced_once(self):
         log = accessible.EventLog("object:state-changed:showing", role=pyatspi.ROLE_NOTIFICATION)
         try:
             for caption, announced in ANNOUNCED:

@@ -3,24 +3,11 @@ changes what the window shows is followed by speech of the change, whichever con
 the keyboard focus, and nothing is said twice."""
 
 from calculator import TITLE
+from names import ANNOUNCED
 from screen_reader import ScreenReader
 from session import RealWindowTest, main
 
 FAULT = "'' is not a valid floating point value"
-
-# Each key clicked in turn and what Orca says last after it.
-STEPS = [
-    ("1", "1"),
-    ("2", "12"),
-    ("+", "дисплей пуст"),
-    ("3", "3"),
-    ("=", "15"),
-    ("->M", "память: 15"),
-    ("C", "дисплей пуст"),
-    ("M->", "15, память: Пусто"),
-    (">>", "скрыть функции"),
-    ("<<", "показать функции"),
-]
 
 
 class ScreenReaderTest(RealWindowTest):
@@ -30,7 +17,7 @@ class ScreenReaderTest(RealWindowTest):
         self.reader.wait_said(lambda heard: any(TITLE in said for said in heard), "Orca to read the window")
 
     def test_every_change_a_key_makes_is_spoken_once(self):
-        for key, spoken in STEPS:
+        for key, spoken in ANNOUNCED:
             with self.subTest(key=key):
                 self.calculator.click(key)
                 heard = self.reader.wait_said(lambda heard: spoken in heard, f"{spoken!r} after {key!r}")
