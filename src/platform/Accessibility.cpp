@@ -140,18 +140,13 @@ private:
     QAbstractButton& Key() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
-// A window that its layout marks as a dialog (AccessibleRole) reads as one: its title, then
-// its texts, then the focused control.
-class DialogInterface : public QAccessibleWidget {
-public:
-    explicit DialogInterface(QWidget* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
-};
-
 QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
 {
+    // A window that its layout marks as a dialog (AccessibleRole): a screen reader reads a
+    // dialog's texts as it opens.
     if (className == QLatin1StringView("TForm") &&
         object->property("AccessibleRole").toString() == QLatin1StringView("dialog")) {
-        return new DialogInterface(static_cast<QWidget*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }
     if (className == QLatin1StringView("TSpeedButton") || className == QLatin1StringView("TButton")) {
         return new KeyInterface(static_cast<QAbstractButton*>(object));

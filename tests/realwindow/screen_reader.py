@@ -95,7 +95,7 @@ class ScreenReader:
         new, self._seen = spoken[self._seen:], len(spoken)
         return new
 
-    def wait_said(self, condition, what):
+    def wait_said(self, condition, what, timeout=TIMEOUT):
         """Collects what is spoken until condition holds for it, then until Orca has been
         quiet a moment; returns all of it."""
         heard = []
@@ -105,7 +105,7 @@ class ScreenReader:
             return condition(heard)
 
         try:
-            wait_for(said, TIMEOUT, what, 0.1)
+            wait_for(said, timeout, what, 0.1)
         except AssertionError as failure:
             raise AssertionError(f"{failure}; Orca said {heard}") from None
         quiet_since = deadline = time.monotonic()

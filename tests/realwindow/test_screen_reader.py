@@ -4,7 +4,7 @@ the keyboard focus, and nothing is said twice."""
 
 from calculator import TITLE
 from names import ANNOUNCED
-from screen_reader import ScreenReader
+from screen_reader import START_TIMEOUT, ScreenReader
 from session import RealWindowTest, main
 
 FAULT = "'' is not a valid floating point value"
@@ -14,14 +14,17 @@ class ScreenReaderTest(RealWindowTest):
     def setUp(self):
         self.reader = self.enterContext(ScreenReader(self.desktop))
         self.calculator = self.start_calculator()
-        self.reader.wait_said(lambda heard: any(TITLE in said for said in heard), "Orca to read the window")
+        self.reader.wait_said(lambda heard: any(TITLE in said for said in heard), "Orca to read the window",
+                              START_TIMEOUT)
 
     def test_every_change_a_key_makes_is_spoken_once(self):
         for key, spoken in ANNOUNCED:
             with self.subTest(key=key):
                 self.calculator.click(key)
                 heard = self.reader.wait_said(lambda heard: spoken in heard, f"{spoken!r} after {key!r}")
-                self.assertEqual(heard[-1], spoken)
+                # Besides the change, at most the button that the click gave the focus: no
+                # character at the display's caret, no "blank", nothing twice.
+                self.assertEqual([said for said in heard if not said.endswith(" push button")], [spoken])
                 self.assertEqual(len(heard), len(set(heard)), f"said twice after {key!r}: {heard}")
 
     def test_a_failing_key_is_heard_as_its_error_and_nothing_else(self):
