@@ -12,7 +12,8 @@ from waiting import wait_for
 
 # Orca takes a few seconds to start and to read the first window on a loaded machine.
 START_TIMEOUT = 40
-_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+# The text, then the voice: one, or a list of them for a flat review line.
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[\{.*\}\])?$")
 
 
 class ScreenReader:
@@ -41,9 +42,12 @@ class ScreenReader:
         os.makedirs(preferences, exist_ok=True)
         with open(os.path.join(preferences, "orca-customizations.py"), "w") as customizations:
             customizations.write("import orca.debug as debug\n"
-                                 f"debug.debugFile = open({self.debug_path!r}, 'w', buffering=1, encoding='utf-8')\n"
+                                 f"debug.debugFile = open({self.debug_path!r}, 'a', buffering=1, encoding='utf-8')\n"
                                  "debug.debugLevel = debug.LEVEL_ALL\n"
                                  "debug.eventDebugLevel = debug.LEVEL_OFF\n")
+        # The desktop's home outlives this reader: what an earlier Orca said is not ours.
+        if os.path.exists(self.debug_path):
+            os.remove(self.debug_path)
         try:
             # In the foreground, so that it ends with the test; Orca finds it by its socket.
             self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"])
