@@ -8,7 +8,9 @@
 // - a panel with an accessible name from its layout reads as that name and its caption
 //   ("память: Пусто"), so that its state is heard with what it is;
 // - a button whose caption changes at run time takes the spoken name for each caption from
-//   its layout property AccessibleNames: a list of captions each followed by its name.
+//   its layout property AccessibleNames: a list of captions each followed by its name;
+// - what a key writes into the display or the memory panel, and the new name of a button,
+//   is announced (Announcements.h): a screen reader speaks it wherever the focus is.
 #pragma once
 
 class QAbstractButton;
