@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Announcements.h"
 #include "Form.h"
 #include "Panels.h"
 
@@ -31,6 +32,13 @@ bool WhollyInside(const QWidget& control, const QRect& area)
     return !control.isWindow() && place.top() >= area.top() && place.bottom() <= area.bottom();
 }
 
+// A caption whose text the layout reads with the control it names (AccessibleHidden) is not
+// offered on its own: a screen reader would read it twice.
+bool OfferedIn(const QWidget& control, const QRect& area)
+{
+    return WhollyInside(control, area) && !control.property("AccessibleHidden").toBool();
+}
+
 class ClientAreaInterface : public QAccessibleWidget {
 public:
     explicit ClientAreaInterface(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
@@ -59,7 +67,7 @@ private:
         const QRect area = widget()->rect();
         for (QObject* child : widget()->children()) {
             QWidget* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && WhollyInside(*control, area)) {
+            if (control != nullptr && OfferedIn(*control, area)) {
                 offered << control;
             }
         }
@@ -137,6 +145,12 @@ private:
 
 QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
 {
+    // A window that its layout marks as a dialog (AccessibleRole): a screen reader reads a
+    // dialog's texts as it opens.
+    if (className == QLatin1StringView("TForm") &&
+        object->property("AccessibleRole").toString() == QLatin1StringView("dialog")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
     if (className == QLatin1StringView("TSpeedButton") || className == QLatin1StringView("TButton")) {
         return new KeyInterface(static_cast<QAbstractButton*>(object));
     }
@@ -149,7 +163,7 @@ QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
-void Announce(QWidget& control, QAccessible::Event kind)
+void Notify(QWidget& control, QAccessible::Event kind)
 {
     QAccessibleEvent event(&control, kind);
     QAccessible::updateAccessibility(&event);
@@ -181,14 +195,14 @@ private:
             if (control == nullptr) {
                 continue;
             }
-            const bool was = WhollyInside(*control, before);
-            const bool is = WhollyInside(*control, after);
+            const bool was = OfferedIn(*control, before);
+            const bool is = OfferedIn(*control, after);
             if (!was && is) {
-                Announce(*control, QAccessible::ObjectCreated);
-                Announce(*control, QAccessible::ObjectShow);
+                Notify(*control, QAccessible::ObjectCreated);
+                Notify(*control, QAccessible::ObjectShow);
             } else if (was && !is) {
-                Announce(*control, QAccessible::ObjectHide);
-                Announce(*control, QAccessible::ObjectDestroyed);
+                Notify(*control, QAccessible::ObjectHide);
+                Notify(*control, QAccessible::ObjectDestroyed);
             }
         }
     }
@@ -199,6 +213,7 @@ private:
 void InstallInterfaces()
 {
     QAccessible::installFactory(LayerInterface);
+    SilenceProgramCaretMoves();
 }
 
 void WatchClientArea(QWidget& clientArea)
@@ -217,14 +232,24 @@ void NameForCaption(QAbstractButton& button)
     }
 }
 
+void AnnounceName(QWidget& control)
+{
+    // Even for the focused control: Qt's bridge sends the name-change event without the new
+    // name, so a screen reader that speaks the name from the event fails to speak it.
+    if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&control)) {
+        Announce(spoken->text(QAccessible::Name));
+    }
+}
+
 void AnnounceNameChange(QWidget& control)
 {
-    Announce(control, QAccessible::NameChanged);
+    Notify(control, QAccessible::NameChanged);
+    AnnounceName(control);
 }
 
 void AnnounceDescriptionChange(QWidget& control)
 {
-    Announce(control, QAccessible::DescriptionChanged);
+    Notify(control, QAccessible::DescriptionChanged);
 }
 
 } // namespace accessibility

@@ -35,6 +35,7 @@ void TButton::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
     accessibility::NameForCaption(*this);
+    accessibility::AnnounceName(*this);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

@@ -1,9 +1,11 @@
 #include "Edit.h"
 
+#include "Announcements.h"
 #include "Text.h"
 
 #include <QFocusEvent>
 #include <QValidator>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -67,6 +69,7 @@ void TEdit::SetText(const std::string& text)
     programWriting_ = true;
     setText(replacement);
     programWriting_ = false;
+    accessibility::Announce(replacement.isEmpty() ? property("AccessibleEmptyText").toString() : replacement);
 }
 
 void TEdit::SetFocus()

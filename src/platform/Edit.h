@@ -15,10 +15,13 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     std::string Text() const;
-    // Replaces the whole text; writing the text it already holds does nothing at all.
+    // Replaces the whole text; writing the text it already holds does nothing at all. A
+    // screen reader speaks the new text, or the layout's AccessibleEmptyText for none.
     void SetText(const std::string& text);
     // Gives it the keyboard focus, with the whole text selected.
     void SetFocus();
+    // True while SetText replaces the text.
+    bool ProgramWriting() const { return programWriting_; }
 
 protected:
     // The whole text is selected when the focus arrives by Tab, Shift+Tab or a handler,

@@ -73,15 +73,18 @@ def wait_find(root, name, roles=None):
 
 
 class EventLog:
-    """The accessibility events of some kinds, as a screen reader hears them."""
+    """The accessibility events of some kinds, as a screen reader hears them; with role, only
+    those from controls of that role."""
 
-    def __init__(self, *kinds):
+    def __init__(self, *kinds, role=None):
         self.kinds = kinds
+        self.role = role
         self.events = []
         pyatspi.Registry.registerEventListener(self._hear, *kinds)
 
     def _hear(self, event):
-        self.events.append((event.type, event.source.name, event.any_data))
+        if self.role is None or event.source.getRole() == self.role:
+            self.events.append((event.type, event.source.name, event.any_data))
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._hear, *self.kinds)

@@ -31,12 +31,11 @@ class RealWindowTest(unittest.TestCase):
         return self.enterContext(Calculator(self.desktop, **environment))
 
 
-def _out_of_time(*_):
-    raise TimeoutError(f"the real-window tests ran out of their {BUDGET_SECONDS} s")
+def main(budget=BUDGET_SECONDS):
+    def out_of_time(*_):
+        raise TimeoutError(f"the real-window tests ran out of their {budget} s")
 
-
-def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-    signal.signal(signal.SIGALRM, _out_of_time)
-    signal.alarm(BUDGET_SECONDS)
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(budget)
     unittest.main(verbosity=2)

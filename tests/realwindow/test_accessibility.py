@@ -6,7 +6,7 @@ import pyatspi
 
 import accessible
 from calculator import LAYOUT, TIMEOUT, TITLE
-from names import DISPLAY, KEYPAD, MEMORY_PANEL, MENU_BAR, SPOKEN_NAMES
+from names import ANNOUNCED, DISPLAY, KEYPAD, MEMORY_PANEL, MENU_BAR, SPOKEN_NAMES
 from session import RealWindowTest, main
 from waiting import wait_for
 
@@ -81,6 +81,34 @@ class AccessibilityTest(RealWindowTest):
             wait_for(lambda: accessible.text_of(display) == "", TIMEOUT, "the display to be emptied")
         finally:
             log.close()
+
+    def test_each_change_is_announced_once(self):
+        log = accessible.EventLog("object:state-changed:showing", role=pyatspi.ROLE_NOTIFICATION)
+        try:
+            for caption, announced in ANNOUNCED:
+                with self.subTest(key=caption):
+                    log.events.clear()
+                    accessible.press(self.key(caption))
+                    log.wait(lambda kind, source, data: source == announced, f"{announced!r} after {caption!r}")
+                    self.assertEqual([source for _, source, _ in log.events], [announced])
+        finally:
+            log.close()
+
+    def test_every_key_is_found_where_it_shows(self):
+        """Flat review and mouse review find a control by the point it covers on the screen."""
+        self.reveal_function_keys()
+        left, top, width, height = accessible.extents(self.window)
+        for key in accessible.keys(self.window):
+            with self.subTest(key=key.name):
+                x, y, key_width, key_height = accessible.extents(key)
+                self.assertTrue(key_width > 0 and key_height > 0)
+                self.assertTrue(left <= x and x + key_width <= left + width and top <= y
+                                and y + key_height <= top + height, f"{key.name!r} lies outside the window")
+                found = self.window
+                centre = accessible.centre(key)
+                while found is not None and found != key:
+                    found = found.queryComponent().getAccessibleAtPoint(*centre, pyatspi.DESKTOP_COORDS)
+                self.assertEqual(found, key)
 
     def test_typed_text_is_read_from_the_display(self):
         self.calculator.type("42")

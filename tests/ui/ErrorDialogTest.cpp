@@ -187,6 +187,8 @@ void ErrorDialogTest::dialogQuotesADisplayWithANulWhole()
     user_input::Click(*Form1->SpeedButton3); // "sqrt"
     QCOMPARE(shown,
              QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid floating point value."));
+}
+
 void ErrorDialogTest::enterKeysCloseTheDialog_data()
 {
     QTest::addColumn<int>("key");

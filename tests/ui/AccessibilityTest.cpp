@@ -1,0 +1,158 @@
+// The calculator through a screen reader's interfaces, offscreen: the memory panel's spoken
+// state, the keys' press action, the function keys offered only while the window shows them,
+// the About window as a dialog with each figure once. (What the keys announce is heard on the
+// accessibility bus by the real-window tests: Qt passes events on only to a live bridge.)
+#include "CalculatorFixture.h"
+
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "UserInput.h"
+
+#include <QTest>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+
+namespace {
+
+QAbstractButton& Key(const QString& caption)
+{
+    for (QAbstractButton* key : Form1->findChildren<QAbstractButton*>()) {
+        if (key->text() == caption) {
+            return *key;
+        }
+    }
+    qFatal("no key %s", qPrintable(caption));
+}
+
+QAccessibleInterface& Interface(QObject* object)
+{
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(found != nullptr);
+    return *found;
+}
+
+QStringList OfferedNames(QWidget* clientArea)
+{
+    QAccessibleInterface& area = Interface(clientArea);
+    QStringList names;
+    for (int i = 0; i < area.childCount(); ++i) {
+        names << area.child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public CalculatorFixture {
+    Q_OBJECT
+private slots:
+    void pressActionClicksAfterTheAnswer_data();
+    void pressActionClicksAfterTheAnswer();
+    void memoryPanelReadsItsState();
+    void functionKeysOfferedWithTheWindowHeight();
+    void aboutWindowIsADialogReadOnce();
+};
+
+void AccessibilityTest::pressActionClicksAfterTheAnswer_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("newCaption");
+
+    QTest::newRow("speed key") << "7"
+                               << "7"
+                               << "7";
+    QTest::newRow("push button") << ">>"
+                                 << ""
+                                 << "<<";
+}
+
+void AccessibilityTest::pressActionClicksAfterTheAnswer()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, display);
+    QFETCH(QString, newCaption);
+    QAbstractButton& key = Key(caption);
+    QAccessibleActionInterface* actions = Interface(&key).actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(key.text(), caption);
+    QCOMPARE(QString::fromStdString(Form1->Edit1->Text()), QString());
+    QTRY_VERIFY(key.text() == newCaption && QString::fromStdString(Form1->Edit1->Text()) == display);
+    // Pressed this way, no key takes the keyboard focus.
+    QVERIFY(Form1->Edit1->hasFocus());
+}
+
+void AccessibilityTest::memoryPanelReadsItsState()
+{
+    QAccessibleInterface& panel = Interface(Form1->Panel1);
+    QCOMPARE(panel.role(), QAccessible::StaticText);
+    QVERIFY(panel.state().readOnly);
+    QCOMPARE(panel.text(QAccessible::Name), QString("память: Пусто"));
+
+    user_input::Type(*Form1, "007");
+    user_input::Click(Key("->M"));
+    QCOMPARE(panel.text(QAccessible::Name), QString("память: 7"));
+    QCOMPARE(panel.text(QAccessible::Description), QString("7"));
+
+    user_input::Click(Key("M->"));
+    QCOMPARE(panel.text(QAccessible::Name), QString("память: Пусто"));
+    QCOMPARE(panel.text(QAccessible::Description), QString("7"));
+}
+
+// A key is offered exactly while the client area shows the whole of it.
+void AccessibilityTest::functionKeysOfferedWithTheWindowHeight()
+{
+    QWidget* area = Form1->centralWidget();
+    const auto offeredKeys = [area] { return OfferedNames(area); };
+    const auto offersExactlyTheShownKeys = [area] {
+        const QStringList offered = OfferedNames(area);
+        for (QAbstractButton* key :
+             area->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool shown = area->rect().contains(key->geometry());
+            if (offered.contains(Interface(key).text(QAccessible::Name)) != shown) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    QVERIFY(offersExactlyTheShownKeys());
+    QVERIFY(!offeredKeys().contains("синус"));
+    user_input::Click(Key(">>"));
+    QTRY_VERIFY(offeredKeys().contains("возведение в степень"));
+    QVERIFY(offersExactlyTheShownKeys());
+    user_input::Click(Key("<<"));
+    QTRY_VERIFY(!offeredKeys().contains("возведение в степень"));
+    QVERIFY(offersExactlyTheShownKeys());
+}
+
+void AccessibilityTest::aboutWindowIsADialogReadOnce()
+{
+    QCOMPARE(Interface(Form1).role(), QAccessible::Window);
+    QCOMPARE(Interface(Form2).role(), QAccessible::Dialog);
+
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QStringList names = OfferedNames(Form2->centralWidget());
+    Form2->Close();
+    const QString memory = Form2->Label6->text() + Form2->Label7->text();
+    const QString load = Form2->Label8->text() + Form2->Label9->text();
+    // Each figure once, read with its caption, the total before the load.
+    QCOMPARE(names.count(memory), 1);
+    QCOMPARE(names.count(load), 1);
+    QVERIFY(names.indexOf(memory) < names.indexOf(load));
+    for (const QString& name : names) {
+        QVERIFY2(name.isEmpty() || !memory.startsWith(name) || name == memory, qPrintable(name));
+        QVERIFY2(name.isEmpty() || !load.startsWith(name) || name == load, qPrintable(name));
+    }
+}
+
+VEXORIN_TEST_MAIN(AccessibilityTest)
+
+#include "AccessibilityTest.moc"
