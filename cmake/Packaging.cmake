@@ -1,5 +1,6 @@
 # Installation of the program and its Debian package. `cmake --install` puts the binary beside the
-# desktop integration files of resources/; `cpack` in the build directory makes vexorin_3.0_amd64.deb.
+# desktop integration files of resources/; `cpack` in the build directory makes vexorin_3.0_ARCH.deb,
+# ARCH being the Debian architecture the build is for (amd64, arm64...).
 include(GNUInstallDirs)
 
 install(TARGETS vexorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
@@ -19,6 +20,12 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# CPack would name this machine's architecture; a cross build's binary is for the toolchain's.
+if(CMAKE_CROSSCOMPILING)
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries the binary links come from dpkg-shlibdeps; what it opens by name is added here.
