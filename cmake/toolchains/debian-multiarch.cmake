@@ -7,7 +7,6 @@ set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
 # find_library, find_path and find_package look in /usr/lib/${cross_triplet} and never in the host's
 # /usr/lib/<host triplet>, so nothing of the host's architecture can be linked by mistake.
 set(CMAKE_LIBRARY_ARCHITECTURE ${cross_triplet})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${cross_triplet}/pkgconfig:/usr/share/pkgconfig)
 
 # Qt's code generators (moc, uic, rcc) are the host's, from its own Qt packages.
