@@ -183,13 +183,17 @@ void AboutWindowTest::window()
     }
     QCOMPARE(Form2->BitBtn1->text(), QStringLiteral(u"\u041E\u041A")); // Cyrillic О and К
     QCOMPARE(AccessibleName(*Form2->BitBtn1), QStringLiteral("ОК"));
-    // A screen reader finds every control, the banner too, which is wider than the window.
+    // A screen reader finds every control, the banner too, which is wider than the window, but
+    // for the captions it reads with their figures.
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Form2->centralWidget());
     QList<QWidget*> offered;
     for (int i = 0; i < area->childCount(); ++i) {
         offered << qobject_cast<QWidget*>(area->child(i)->object());
     }
-    QCOMPARE(offered, Form2->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    QList<QWidget*> readable = Form2->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    readable.removeOne(Form2->Label6);
+    readable.removeOne(Form2->Label8);
+    QCOMPARE(offered, readable);
     QVERIFY(!QAccessible::queryAccessibleInterface(Form2->BitBtn1)->text(QAccessible::Description).isEmpty());
 }
 
