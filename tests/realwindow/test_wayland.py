@@ -11,6 +11,7 @@ import subprocess
 import accessible
 from calculator import PROGRAM, TIMEOUT, TITLE
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH, Desktop
+from names import SPOKEN_NAMES
 from session import RealWindowTest, main
 from waiting import wait_for
 
@@ -111,7 +112,7 @@ class WaylandTest(RealWindowTest):
         tall = wait_for(lambda: (t := toplevels.titled(TITLE))["min_size"][1] > short_height and t, TIMEOUT,
                         "the window to grow")
         self.assertEqual(tall["min_size"], tall["max_size"])
-        accessible.wait_find(tree, "sin", accessible.KEY_ROLES)  # a function key within reach
+        accessible.wait_find(tree, SPOKEN_NAMES["sin"], accessible.KEY_ROLES)  # a function key within reach
 
     def test_dialogs_belong_to_the_main_window_and_exit_ends_it(self):
         process, toplevels, main_window, tree = self.start_calculator()
