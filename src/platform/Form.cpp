@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QEventLoop>
 #include <QRect>
 #include <QScreen>
@@ -112,6 +113,12 @@ void TForm::Show()
 
 bool TForm::event(QEvent* event)
 {
+    // The layout sets the window font's height before it creates the controls: applied at once,
+    // every control starts in its final size and lays out its text only in the fonts it shows.
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "FontHeight") {
+        layout_properties::ApplyFontHeight(*this);
+    }
     if (event->type() == QEvent::WindowActivate && centreOnFirstActivation_) {
         centreOnFirstActivation_ = false;
         const QPoint centred = CentredPosition(frameGeometry().size());

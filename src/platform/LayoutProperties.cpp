@@ -8,9 +8,7 @@
 
 namespace layout_properties {
 
-namespace {
-
-void ApplyTo(QWidget& widget)
+void ApplyFontHeight(QWidget& widget)
 {
     const QVariant height = widget.property("FontHeight");
     if (height.isValid()) {
@@ -18,6 +16,13 @@ void ApplyTo(QWidget& widget)
         font.setPixelSize(height.toInt());
         widget.setFont(font);
     }
+}
+
+namespace {
+
+void ApplyTo(QWidget& widget)
+{
+    ApplyFontHeight(widget);
     const QVariant colour = widget.property("FontColor");
     if (colour.isValid()) {
         QPalette palette = widget.palette();
