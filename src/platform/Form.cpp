@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
-#include "Panels.h"
 #include "Protected.h"
 
 #include <QAbstractButton>
@@ -34,10 +33,6 @@ TForm::~TForm() = default;
 void TForm::SetUpLayout()
 {
     layout_properties::ApplyFonts(*this);
-    // The layout stores each label's size; it shows at the size of its text in its font.
-    for (TLabel* label : findChildren<TLabel*>()) {
-        label->adjustSize();
-    }
 
     // A single fixed border: a close button, a minimise button where the layout asks for
     // one, never a maximise button.

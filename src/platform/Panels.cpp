@@ -4,6 +4,8 @@
 #include "Text.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -71,12 +73,50 @@ std::string TLabel::Caption() const
 void TLabel::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
-    adjustSize();
+    if (shown_) {
+        adjustSize();
+    }
+}
+
+bool TLabel::event(QEvent* event)
+{
+    // Sent to every control of a window as the window is shown, before it is drawn.
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        adjustSize();
+    }
+    return QLabel::event(event);
 }
 
 TImage::TImage(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TImage::SetPicture(const QString& resource, QSize size)
+{
+    resource_ = resource;
+    size_ = size;
+    if (shown_) {
+        LoadPicture();
+    }
+}
+
+bool TImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        LoadPicture();
+    }
+    return QLabel::event(event);
+}
+
+void TImage::LoadPicture()
+{
+    if (!resource_.isEmpty()) {
+        // Through QIcon, so that a display scaled by two gets the picture's double-size twin.
+        setPixmap(QIcon(resource_).pixmap(size_, devicePixelRatio()));
+    }
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}

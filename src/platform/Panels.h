@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -34,20 +36,42 @@ public:
 };
 
 // A line of text that takes the size of the text it shows, on its parent's colour unless
-// its layout makes it transparent.
+// its layout makes it transparent. It measures its text only once its window is about to be
+// shown for the first time (the layout's stored size stands until then), so that a window
+// created hidden at start-up costs no text layout before it is opened.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool shown_ = false;
 };
 
-// A picture drawn unscaled at the control's top-left corner.
+// A picture drawn unscaled at the control's top-left corner. The picture is decoded only once
+// its window is about to be shown for the first time.
 class TImage : public QLabel {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
+    // The picture of the resource, of the given size in device-independent pixels; on a display
+    // scaled by two, its double-size twin (name@2x.png) where there is one.
+    void SetPicture(const QString& resource, QSize size);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void LoadPicture();
+
+    QString resource_;
+    QSize size_;
+    bool shown_ = false;
 };
 
 // A rectangle with a black pen of width 1 and a white fill.
