@@ -59,7 +59,24 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+void ShownLabel::PrepareIfShown()
+{
+    if (shown_) {
+        PrepareToShow();
+    }
+}
+
+bool ShownLabel::event(QEvent* event)
+{
+    // Sent to every control of a window as the window is shown, before it is drawn.
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        PrepareToShow();
+    }
+    return QLabel::event(event);
+}
+
+TLabel::TLabel(QWidget* parent) : ShownLabel(parent)
 {
     // Unless its layout makes it transparent, a label paints its background in its parent's colour.
     setAutoFillBackground(true);
@@ -73,22 +90,15 @@ std::string TLabel::Caption() const
 void TLabel::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
-    if (shown_) {
-        adjustSize();
-    }
+    PrepareIfShown();
 }
 
-bool TLabel::event(QEvent* event)
+void TLabel::PrepareToShow()
 {
-    // Sent to every control of a window as the window is shown, before it is drawn.
-    if (event->type() == QEvent::Show && !shown_) {
-        shown_ = true;
-        adjustSize();
-    }
-    return QLabel::event(event);
+    adjustSize();
 }
 
-TImage::TImage(QWidget* parent) : QLabel(parent)
+TImage::TImage(QWidget* parent) : ShownLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -97,21 +107,10 @@ void TImage::SetPicture(const QString& resource, QSize size)
 {
     resource_ = resource;
     size_ = size;
-    if (shown_) {
-        LoadPicture();
-    }
+    PrepareIfShown();
 }
 
-bool TImage::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show && !shown_) {
-        shown_ = true;
-        LoadPicture();
-    }
-    return QLabel::event(event);
-}
-
-void TImage::LoadPicture()
+void TImage::PrepareToShow()
 {
     if (!resource_.isEmpty()) {
         // Through QIcon, so that a display scaled by two gets the picture's double-size twin.

@@ -35,11 +35,28 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
 };
 
+// A label whose preparation for the screen waits for the first showing of its window, so that a
+// window created hidden at start-up costs nothing of it before it is opened.
+class ShownLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    // What only the screen needs: done when the window is first shown, before it is drawn.
+    virtual void PrepareToShow() = 0;
+    // Prepares again at once if the label has been shown; otherwise its first showing will.
+    void PrepareIfShown();
+    bool event(QEvent* event) override;
+
+private:
+    bool shown_ = false;
+};
+
 // A line of text that takes the size of the text it shows, on its parent's colour unless
-// its layout makes it transparent. It measures its text only once its window is about to be
-// shown for the first time (the layout's stored size stands until then), so that a window
-// created hidden at start-up costs no text layout before it is opened.
-class TLabel : public QLabel {
+// its layout makes it transparent. Until its window is first shown it keeps the layout's
+// stored size.
+class TLabel : public ShownLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -47,15 +64,12 @@ public:
     void SetCaption(const std::string& caption);
 
 protected:
-    bool event(QEvent* event) override;
-
-private:
-    bool shown_ = false;
+    void PrepareToShow() override;
 };
 
-// A picture drawn unscaled at the control's top-left corner. The picture is decoded only once
-// its window is about to be shown for the first time.
-class TImage : public QLabel {
+// A picture drawn unscaled at the control's top-left corner, decoded when its window is first
+// shown.
+class TImage : public ShownLabel {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -64,14 +78,11 @@ public:
     void SetPicture(const QString& resource, QSize size);
 
 protected:
-    bool event(QEvent* event) override;
+    void PrepareToShow() override;
 
 private:
-    void LoadPicture();
-
     QString resource_;
     QSize size_;
-    bool shown_ = false;
 };
 
 // A rectangle with a black pen of width 1 and a white fill.
