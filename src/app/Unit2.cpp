@@ -4,7 +4,6 @@
 #include "MemoryStatus.h"
 #include "NumberFormat.h"
 
-#include <QIcon>
 #include <QSize>
 #include <QString>
 
@@ -16,9 +15,8 @@ TForm2::TForm2()
 {
     setupUi(this);
     SetUpLayout();
-    // Through QIcon, so that a display scaled by two gets the pictures' double-size twins.
-    Image1->setPixmap(QIcon(QStringLiteral(":/banner.png")).pixmap(QSize(388, 118), devicePixelRatio()));
-    Image2->setPixmap(QIcon(QStringLiteral(":/icon32.png")).pixmap(QSize(32, 32), devicePixelRatio()));
+    Image1->SetPicture(QStringLiteral(":/banner.png"), QSize(388, 118));
+    Image2->SetPicture(QStringLiteral(":/icon32.png"), QSize(32, 32));
 }
 
 void TForm2::FormCreate(TObject*)

@@ -40,7 +40,8 @@ void RegisterLayoutFonts()
             QFontDatabase::addApplicationFont(path);
         }
     }
-    // Where a face is missing, the nearest free one with similar metrics stands in.
+    // Where a face is missing, the nearest free one with similar metrics stands in. Only there: Qt
+    // asks fontconfig for a whole fallback list each time it loads a face that has substitutes.
     const Substitution substitutions[] = {
         {"MS Sans Serif", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
         // An outline face: the bitmaps of MS Sans Serif start at 13 pixels, too big for its small sizes.
@@ -49,8 +50,13 @@ void RegisterLayoutFonts()
         {"Lucida Sans Unicode", {"DejaVu Sans", "Liberation Sans"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     };
+    // (Not hasFamily: it asks fontconfig for the aliases of every face it does not find.)
+    const QStringList installed = QFontDatabase::families();
     for (const Substitution& substitution : substitutions) {
-        QFont::insertSubstitutions(QString::fromLatin1(substitution.face), substitution.fallbacks);
+        const QString face = QString::fromLatin1(substitution.face);
+        if (!installed.contains(face, Qt::CaseInsensitive)) {
+            QFont::insertSubstitutions(face, substitution.fallbacks);
+        }
     }
 }
 

@@ -5,12 +5,12 @@
 #include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
-#include "Panels.h"
 #include "Protected.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QEventLoop>
 #include <QMargins>
 #include <QRect>
@@ -36,10 +36,6 @@ TForm::~TForm() = default;
 void TForm::SetUpLayout()
 {
     layout_properties::ApplyFonts(*this);
-    // The layout stores each label's size; it shows at the size of its text in its font.
-    for (TLabel* label : findChildren<TLabel*>()) {
-        label->adjustSize();
-    }
 
     // A single fixed border: a close button, a minimise button where the layout asks for
     // one, never a maximise button. A window made after the main window is a dialog that
@@ -132,6 +128,12 @@ void TForm::Show()
 
 bool TForm::event(QEvent* event)
 {
+    // The layout sets the window font's height before it creates the controls: applied at once,
+    // every control starts in its final size and lays out its text only in the fonts it shows.
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "FontHeight") {
+        layout_properties::ApplyFontHeight(*this);
+    }
     if (event->type() == QEvent::WindowActivate && centreOnFirstActivation_) {
         centreOnFirstActivation_ = false;
         const QPoint centred = CentredPosition(frameGeometry().size());

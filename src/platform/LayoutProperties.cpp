@@ -12,6 +12,16 @@
 
 namespace layout_properties {
 
+void ApplyFontHeight(QWidget& widget)
+{
+    const QVariant height = widget.property("FontHeight");
+    if (height.isValid()) {
+        QFont font = widget.font();
+        font.setPixelSize(height.toInt());
+        widget.setFont(font);
+    }
+}
+
 namespace {
 
 // A key's caption is drawn on its face, any other text on the control's own background.
@@ -45,12 +55,7 @@ void SetTextColour(QWidget& widget, QColor wanted)
 
 void ApplyTo(QWidget& widget)
 {
-    const QVariant height = widget.property("FontHeight");
-    if (height.isValid()) {
-        QFont font = widget.font();
-        font.setPixelSize(height.toInt());
-        widget.setFont(font);
-    }
+    ApplyFontHeight(widget);
     const QVariant colour = widget.property("FontColor");
     const QVariant background = widget.property("Color");
     if (background.isValid()) {

@@ -15,4 +15,7 @@ namespace layout_properties {
 // Applies them to the window and all its controls, parents before children.
 void ApplyFonts(QWidget& window);
 
+// Gives the widget the character height of its FontHeight, if it has one.
+void ApplyFontHeight(QWidget& widget);
+
 } // namespace layout_properties

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -63,7 +65,24 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+void ShownLabel::PrepareIfShown()
+{
+    if (shown_) {
+        PrepareToShow();
+    }
+}
+
+bool ShownLabel::event(QEvent* event)
+{
+    // Sent to every control of a window as the window is shown, before it is drawn.
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        PrepareToShow();
+    }
+    return QLabel::event(event);
+}
+
+TLabel::TLabel(QWidget* parent) : ShownLabel(parent)
 {
     // Unless its layout makes it transparent, a label paints its background in its parent's colour.
     setAutoFillBackground(true);
@@ -77,12 +96,32 @@ std::string TLabel::Caption() const
 void TLabel::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
+    PrepareIfShown();
+}
+
+void TLabel::PrepareToShow()
+{
     adjustSize();
 }
 
-TImage::TImage(QWidget* parent) : QLabel(parent)
+TImage::TImage(QWidget* parent) : ShownLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TImage::SetPicture(const QString& resource, QSize size)
+{
+    resource_ = resource;
+    size_ = size;
+    PrepareIfShown();
+}
+
+void TImage::PrepareToShow()
+{
+    if (!resource_.isEmpty()) {
+        // Through QIcon, so that a display scaled by two gets the picture's double-size twin.
+        setPixmap(QIcon(resource_).pixmap(size_, devicePixelRatio()));
+    }
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}

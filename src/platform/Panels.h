@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -33,21 +35,54 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
 };
 
+// A label whose preparation for the screen waits for the first showing of its window, so that a
+// window created hidden at start-up costs nothing of it before it is opened.
+class ShownLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    // What only the screen needs: done when the window is first shown, before it is drawn.
+    virtual void PrepareToShow() = 0;
+    // Prepares again at once if the label has been shown; otherwise its first showing will.
+    void PrepareIfShown();
+    bool event(QEvent* event) override;
+
+private:
+    bool shown_ = false;
+};
+
 // A line of text that takes the size of the text it shows, on its parent's colour unless
-// its layout makes it transparent.
-class TLabel : public QLabel {
+// its layout makes it transparent. Until its window is first shown it keeps the layout's
+// stored size.
+class TLabel : public ShownLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+
+protected:
+    void PrepareToShow() override;
 };
 
-// A picture drawn unscaled at the control's top-left corner.
-class TImage : public QLabel {
+// A picture drawn unscaled at the control's top-left corner, decoded when its window is first
+// shown.
+class TImage : public ShownLabel {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
+    // The picture of the resource, of the given size in device-independent pixels; on a display
+    // scaled by two, its double-size twin (name@2x.png) where there is one.
+    void SetPicture(const QString& resource, QSize size);
+
+protected:
+    void PrepareToShow() override;
+
+private:
+    QString resource_;
+    QSize size_;
 };
 
 // A rectangle with a black pen of width 1 and a white fill.

@@ -147,6 +147,9 @@ private slots:
 private:
     // Opens the window from the menu; inside its modal loop, body runs and must close it.
     void OpenAbout(std::function<void()> body);
+    // Opens the window and closes it again: from its first showing on, its labels have the
+    // size of their texts and its pictures are decoded.
+    void OpenAndClose();
 };
 
 void AboutWindowTest::OpenAbout(std::function<void()> body)
@@ -156,6 +159,11 @@ void AboutWindowTest::OpenAbout(std::function<void()> body)
         body();
     });
     user_input::ClickMenuItem(*Form1->MainMenu1, *Form1->N1);
+}
+
+void AboutWindowTest::OpenAndClose()
+{
+    OpenAbout([] { user_input::Click(*Form2->BitBtn1); });
 }
 
 void AboutWindowTest::window()
@@ -209,6 +217,7 @@ void AboutWindowTest::controlsAsLaidOut()
 {
     QFETCH(int, row);
     const ControlRow& expected = kControls[row];
+    OpenAndClose();
     auto* control = Form2->findChild<QWidget*>(expected.name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->metaObject()->className(), expected.kind);
@@ -301,6 +310,7 @@ void AboutWindowTest::figuresAtStartUp()
 
     QCOMPARE(Form2->Label7->text(), total);
     QCOMPARE(Form2->Label9->text(), load);
+    OpenAndClose();
     QCOMPARE(Form2->Label7->size(), Form2->Label7->sizeHint());
     QCOMPARE(Form2->Label9->size(), Form2->Label9->sizeHint());
     // A screen reader hears each figure with what it measures.
@@ -313,6 +323,7 @@ void AboutWindowTest::largeFiguresLeaveEveryTextUncovered()
     // 1 TiB: the longest figure a machine of our time shows, in the widest separator.
     const StartUpConditions conditions(MEMORYSTATUS{100, 1099511627776}, U'\u202F');
     QVERIFY(Restart());
+    OpenAndClose();
     const QRect client(0, 0, 389, 325);
     for (TLabel* label : Form2->findChildren<TLabel*>()) {
         QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName()));
