@@ -1,11 +1,13 @@
 #include "Fonts.h"
 
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
+#include <qpa/qplatformfontdatabase.h>
+
+#include <algorithm>
 
 namespace fonts {
 
@@ -22,9 +24,9 @@ struct FontFile {
 const FontFile kWineFontFiles[] = {
     {"tahoma.ttf", false}, {"tahomabd.ttf", false}, {"ms_sans_serif.ttf", true}};
 
-struct Substitution {
+struct StandIns {
     const char* face;
-    QStringList fallbacks;
+    QStringList candidates; // the free faces with similar metrics, the nearest first
 };
 
 } // namespace
@@ -32,7 +34,7 @@ struct Substitution {
 void RegisterLayoutFonts()
 {
     // Bitmaps cannot follow a display scaled by other than one: their glyphs would keep their size on
-    // scaled spacing. There the face's substitute below stands in for it.
+    // scaled spacing. There the face's stand-in below takes its place.
     const bool scaled = qApp->devicePixelRatio() != 1.0;
     for (const FontFile& file : kWineFontFiles) {
         const QString path = QString::fromLatin1(kWineFontFolder) + QString::fromLatin1(file.name);
@@ -40,9 +42,10 @@ void RegisterLayoutFonts()
             QFontDatabase::addApplicationFont(path);
         }
     }
-    // Where a face is missing, the nearest free one with similar metrics stands in. Only there: Qt
-    // asks fontconfig for a whole fallback list each time it loads a face that has substitutes.
-    const Substitution substitutions[] = {
+    // Where a face is missing, the nearest free one with similar metrics stands in, under the
+    // missing face's name: Qt then finds it at once, where a substitute would cost two fallback
+    // searches through fontconfig for every face and size the layouts use.
+    const StandIns standIns[] = {
         {"MS Sans Serif", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
         // An outline face: the bitmaps of MS Sans Serif start at 13 pixels, too big for its small sizes.
         {"Microsoft Sans Serif", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
@@ -52,10 +55,23 @@ void RegisterLayoutFonts()
     };
     // (Not hasFamily: it asks fontconfig for the aliases of every face it does not find.)
     const QStringList installed = QFontDatabase::families();
-    for (const Substitution& substitution : substitutions) {
-        const QString face = QString::fromLatin1(substitution.face);
-        if (!installed.contains(face, Qt::CaseInsensitive)) {
-            QFont::insertSubstitutions(face, substitution.fallbacks);
+    const auto installedName = [&installed](const QString& face) {
+        const auto found = std::find_if(installed.begin(), installed.end(), [&face](const QString& family) {
+            return family.compare(face, Qt::CaseInsensitive) == 0;
+        });
+        return found != installed.end() ? *found : QString();
+    };
+    for (const StandIns& entry : standIns) {
+        const QString face = QString::fromLatin1(entry.face);
+        if (!installedName(face).isEmpty()) {
+            continue;
+        }
+        for (const QString& candidate : entry.candidates) {
+            const QString standIn = installedName(candidate);
+            if (!standIn.isEmpty()) {
+                QPlatformFontDatabase::registerAliasToFontFamily(standIn, face);
+                break;
+            }
         }
     }
 }

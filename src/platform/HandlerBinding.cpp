@@ -14,13 +14,6 @@ namespace handler_binding {
 
 namespace {
 
-bool IsHandler(const QMetaMethod& method, const QString& name)
-{
-    return method.name() == name.toUtf8() && method.parameterCount() == 1 &&
-           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
-           method.returnMetaType() == QMetaType::fromType<void>();
-}
-
 QString HandlerName(const QObject& object, const char* event)
 {
     return object.property(event).toString();
@@ -31,11 +24,12 @@ QString HandlerName(const QObject& object, const char* event)
 int Resolve(const TForm& form, const QObject& control, const QString& name)
 {
     const QMetaObject* meta = form.metaObject();
+    // Looked up by its signature: one search of the method table, no copy of each method's name.
+    const int index = meta->indexOfMethod((name.toUtf8() + "(TObject*)").constData());
     // The form's own handlers only: those declared below the form base.
-    for (int index = TForm::staticMetaObject.methodCount(); index < meta->methodCount(); ++index) {
-        if (IsHandler(meta->method(index), name)) {
-            return index;
-        }
+    if (index >= TForm::staticMetaObject.methodCount() &&
+        meta->method(index).returnMetaType() == QMetaType::fromType<void>()) {
+        return index;
     }
     throw std::logic_error("Layout of " + form.objectName().toStdString() + ": control " +
                            control.objectName().toStdString() + " names the handler \"" + name.toStdString() +
