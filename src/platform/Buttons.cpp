@@ -1,9 +1,12 @@
 #include "Buttons.h"
 
 #include "Accessibility.h"
+#include "SharedPalettes.h"
 #include "Text.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
@@ -18,6 +21,21 @@ std::string TSpeedButton::Caption() const
 void TSpeedButton::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (faceOf_ != palette().cacheKey()) {
+        faceOf_ = palette().cacheKey();
+        face_ = shared_palettes::EqualTo(palette());
+    }
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = face_;
+    option.palette.setCurrentColorGroup(group);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)

@@ -14,6 +14,15 @@ public:
     explicit TSpeedButton(QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The palette the key paints with: its own colours in the object shared by the keys of
+    // the same colours, looked up again only when its own palette has changed.
+    QPalette face_;
+    qint64 faceOf_ = 0;
 };
 
 // A push button: a click gives it the focus; while it has the focus, Space, Return and
