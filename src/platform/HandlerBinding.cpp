@@ -1,6 +1,7 @@
 #include "HandlerBinding.h"
 
 #include "Form.h"
+#include "LayoutProperties.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,7 +17,7 @@ namespace {
 
 QString HandlerName(const QObject& object, const char* event)
 {
-    return object.property(event).toString();
+    return layout_properties::Value(object, event).toString();
 }
 
 } // namespace

@@ -10,11 +10,21 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace layout_properties {
+
+QVariant Value(const QObject& control, const char* name)
+{
+    const QList<QByteArray> names = control.dynamicPropertyNames();
+    const bool given =
+        std::any_of(names.begin(), names.end(), [name](const QByteArray& given) { return given == name; });
+    return given ? control.property(name) : QVariant();
+}
 
 void ApplyFontHeight(QWidget& widget)
 {
-    const QVariant height = widget.property("FontHeight");
+    const QVariant height = Value(widget, "FontHeight");
     if (height.isValid()) {
         QFont font = widget.font();
         font.setPixelSize(height.toInt());
@@ -42,9 +52,9 @@ void SetTextColour(QWidget& widget, QColor wanted)
         wanted = theme.color(textRole);
     }
     // A transparent control's text lies on the layout's own picture, whose colours are fixed too.
-    const bool onFixedPicture = widget.property("Transparent").toBool();
-    const QColor background = widget.property("Color").isValid() ? palette.color(QPalette::Window)
-                                                                 : theme.color(BackgroundRole(widget));
+    const bool onFixedPicture = Value(widget, "Transparent").toBool();
+    const QColor background = Value(widget, "Color").isValid() ? palette.color(QPalette::Window)
+                                                               : theme.color(BackgroundRole(widget));
     const QColor text =
         onFixedPicture ? wanted : contrast::Readable(wanted, background, theme.color(textRole));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
@@ -56,8 +66,8 @@ void SetTextColour(QWidget& widget, QColor wanted)
 void ApplyTo(QWidget& widget)
 {
     ApplyFontHeight(widget);
-    const QVariant colour = widget.property("FontColor");
-    const QVariant background = widget.property("Color");
+    const QVariant colour = Value(widget, "FontColor");
+    const QVariant background = Value(widget, "Color");
     if (background.isValid()) {
         QPalette palette = widget.palette();
         palette.setColor(QPalette::Window, QColor(background.toString()));
@@ -67,7 +77,7 @@ void ApplyTo(QWidget& widget)
     if (colour.isValid() || background.isValid()) {
         SetTextColour(widget, colour.isValid() ? QColor(colour.toString()) : QColor());
     }
-    if (widget.property("Transparent").toBool()) {
+    if (Value(widget, "Transparent").toBool()) {
         widget.setAutoFillBackground(false);
     }
 }

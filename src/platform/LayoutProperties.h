@@ -8,9 +8,16 @@
 //   Transparent true: the control paints no background, what lies below shows through
 #pragma once
 
+class QObject;
+class QVariant;
 class QWidget;
 
 namespace layout_properties {
+
+// The value of one of a control's layout properties, invalid where the layout gives none.
+// (Quicker than QObject::property() for the absent ones: that searches every class's declared
+// properties first, for every control and name.)
+QVariant Value(const QObject& control, const char* name);
 
 // Applies them to the window and all its controls, parents before children.
 void ApplyFonts(QWidget& window);
