@@ -23,11 +23,14 @@ struct FreeReply {
 };
 template <class T> using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, asked, nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
@@ -38,9 +41,9 @@ Reply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_windo
         connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr));
 }
 
-bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
+bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t feature)
 {
-    const auto reply = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    const auto reply = Property(connection, root, supported, XCB_ATOM_ATOM, 1024);
     if (!reply || reply->format != 32) {
         return false;
     }
@@ -66,9 +69,14 @@ std::optional<QMargins> BeforeMapping(const QWindow& window)
     }
     const auto native = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (!Supported(connection, root, request)) {
+    // All three asked at once: one round trip to the server instead of three before the map.
+    const xcb_intern_atom_cookie_t askedSupported = AskAtom(connection, "_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t askedRequest = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t askedExtents = AskAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t supported = Atom(connection, askedSupported);
+    const xcb_atom_t request = Atom(connection, askedRequest);
+    const xcb_atom_t extents = Atom(connection, askedExtents);
+    if (!Supported(connection, root, supported, request)) {
         return std::nullopt;
     }
     // Window types and flags are on the window by now, so the answer is the frame it will get.
