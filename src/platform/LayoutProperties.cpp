@@ -17,8 +17,8 @@ namespace layout_properties {
 QVariant Value(const QObject& control, const char* name)
 {
     const QList<QByteArray> names = control.dynamicPropertyNames();
-    const bool given =
-        std::any_of(names.begin(), names.end(), [name](const QByteArray& given) { return given == name; });
+    const bool given = std::any_of(names.begin(), names.end(),
+                                   [name](const QByteArray& dynamic) { return dynamic == name; });
     return given ? control.property(name) : QVariant();
 }
 
