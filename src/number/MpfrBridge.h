@@ -47,8 +47,8 @@ private:
 };
 
 // For the life of the scope MPFR computes in the extended exponent range, with its flags clear;
-// Finish then narrows a result of another format into that format's range. The range in force before is restored at
-// the end, so that any other use of MPFR in the thread is unaffected.
+// Finish then narrows a result of another format into that format's range. The range in force
+// before is restored at the end, so that any other use of MPFR in the thread is unaffected.
 class RoundingScope {
 public:
     RoundingScope();
@@ -57,8 +57,8 @@ public:
     RoundingScope& operator=(const RoundingScope&) = delete;
 
     // Rounds result (computed with the given ternary value) into the format's range and onto
-    // its subnormal grid, once in all, and returns the conditions met. MPFR's NaN flag counts as an invalid
-    // operation only where no operand was a NaN already: a NaN passes through quietly.
+    // its subnormal grid, once in all, and returns the conditions met. MPFR's NaN flag counts as
+    // an invalid operation only where no operand was a NaN already: a NaN passes through quietly.
     fpu::Flags Finish(const Format& format, mpfr_ptr result, int ternary, bool operandWasNaN);
 
 private:

@@ -17,8 +17,8 @@ public:
     // their own in place to record it instead.
     using ExceptionPresenter = std::function<void(const std::string& text)>;
 
-    // The platform's start: Qt with its own texts in the desktop's language, the floating-point
-    // unit, the number format settings.
+    // The platform's start: Qt with its own texts in the desktop's language, the number format
+    // settings.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;

@@ -28,9 +28,9 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/)
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    if (faceOf_ != palette().cacheKey()) {
-        faceOf_ = palette().cacheKey();
-        face_ = shared_palettes::EqualTo(palette());
+    if (faceOf_ != option.palette.cacheKey()) {
+        faceOf_ = option.palette.cacheKey();
+        face_ = shared_palettes::EqualTo(option.palette);
     }
     const QPalette::ColorGroup group = option.palette.currentColorGroup();
     option.palette = face_;
