@@ -1,7 +1,6 @@
 #include "DecimalExponent.h"
 
-#include <bit>
-#include <cstdint>
+#include <cmath>
 
 namespace power_of_ten {
 
@@ -175,25 +174,13 @@ constexpr double kSmallestNotBelow[] = {
 
 static_assert(sizeof kSmallestNotBelow / sizeof kSmallestNotBelow[0] == 308 - kLowest + 1);
 
-// ⌊log2 |x|⌋, denormals included.
-int BinaryExponent(double x)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t(1) << 63);
-    const int field = static_cast<int>(bits >> 52);
-    if (field == 0) {
-        return std::bit_width(bits) - 1 - 1074;
-    }
-    return field - 1023;
-}
-
 } // namespace
 
 int DecimalExponent(double x)
 {
     const double magnitude = x < 0 ? -x : x;
-    // ⌊b × log10 2⌋ + 1 by a fixed-point factor that is exact over the double range; with
-    // 2^b ≤ |x| < 2^(b+1), E is this estimate or the next integer.
-    const int estimate = ((BinaryExponent(magnitude) * 78913) >> 18) + 1;
+    // With 2^b ≤ |x| < 2^(b+1), E is this estimate or the next integer.
+    const int estimate = DecimalExponentOfPowerOfTwo(std::ilogb(magnitude)) + 1;
     return magnitude < kSmallestNotBelow[estimate - kLowest] ? estimate : estimate + 1;
 }
 

@@ -62,12 +62,8 @@ public:
     }
     constexpr bool IsFinite() const { return BiasedExponent() != kMaxBiasedExponent; }
 
-    // ⌊log2 |x|⌋ of a finite non-zero value, denormals included.
-    constexpr int BinaryExponent() const
-    {
-        return BiasedExponent() == 0 ? std::bit_width(significand_) - 1 - kBias - 62
-                                     : BiasedExponent() - kBias;
-    }
+    // ⌊log2 |x|⌋ of a finite normal value.
+    constexpr int BinaryExponent() const { return BiasedExponent() - kBias; }
 
     // Sign changes are exact.
     constexpr Extended operator-() const

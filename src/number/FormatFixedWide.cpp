@@ -1,5 +1,6 @@
 #include "FormatFixedWide.h"
 
+#include "DecimalExponent.h"
 #include "NumberFormat.h"
 #include "PowerOfTen.h"
 #include "Utf8.h"
@@ -15,13 +16,15 @@ constexpr std::size_t kDecimals = 15;
 // The decimal digits of |x| as an integer with 15 implied decimals.
 std::string ScaledDigits(double x)
 {
-    // Bring the magnitude to 1 ≤ s < 16 by powers of ten estimated from the binary
-    // exponent (19728 / 65536 is just below log10 2, so s never drops under 1).
+    // Bring the magnitude to 1 ≤ s < 16 by powers of ten found from the binary exponent
+    // (10^n ≤ 2^b ≤ s, so s never drops under 1).
     Extended s = Extended(x).Abs();
     fpu::Flags flags = 0; // nothing here can overflow: every value stays below 10^19
     int k = 0;
     if (s >= 10) {
-        for (int n = s.BinaryExponent() * 19728 / 65536; n != 0; n = s.BinaryExponent() * 19728 / 65536) {
+        using power_of_ten::DecimalExponentOfPowerOfTwo;
+        for (int n = DecimalExponentOfPowerOfTwo(s.BinaryExponent()); n != 0;
+             n = DecimalExponentOfPowerOfTwo(s.BinaryExponent())) {
             s = power_of_ten::Scale(s, -n, flags);
             k += n;
         }
@@ -62,10 +65,7 @@ std::string FormatFixedWide(double x, char32_t decimalSeparator)
     const utf8::Encoded separator(decimalSeparator);
     const std::string body = Body(x, separator.View());
     // Justified by characters, not bytes: a separator of several bytes is one character.
-    std::size_t characters = 0;
-    for (const char byte : body) {
-        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-    }
+    const std::size_t characters = utf8::CharacterCount(body);
     const std::size_t padding = characters < kWidth ? kWidth - characters : 0;
     return std::string(padding, ' ') + body;
 }

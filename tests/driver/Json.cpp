@@ -1,42 +1,10 @@
 #include "Json.h"
 
+#include "Utf8.h"
+
 #include <cstdio>
 
 namespace json {
-
-namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of text, or 0 when there is none.
-std::size_t SequenceLength(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < smallest || code > 0x10FFFF || surrogate ? 0 : length;
-}
-
-} // namespace
 
 std::string Quote(std::string_view text)
 {
@@ -44,7 +12,7 @@ std::string Quote(std::string_view text)
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            const std::size_t length = SequenceLength(text.substr(i));
+            const std::size_t length = utf8::DecodeFirst(text.substr(i)).size;
             if (length == 0) {
                 out += "\\ufffd";
                 ++i;

@@ -38,15 +38,23 @@ private:
 };
 
 struct LocaleCase {
-    const char* name; // also the locale source, built as <name>.UTF-8
+    const char* source;  // the system's locale source
+    const char* charset; // its encoding here; the locale is built as <source>.<charset>
     char32_t decimal;
     char32_t thousands;
 };
 
-// Names the case in test listings.
+// The case's name in test listings: "ru_RU_CP1251".
+std::string CaseName(const LocaleCase& c)
+{
+    std::string name = std::string(c.source) + "_" + c.charset;
+    std::erase(name, '-');
+    return name;
+}
+
 void PrintTo(const LocaleCase& c, std::ostream* out)
 {
-    *out << c.name;
+    *out << CaseName(c);
 }
 
 // Real locales, compiled from the system's locale sources into a private directory so that
@@ -60,15 +68,20 @@ protected:
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
 
-    static bool Build(const std::string& source)
+    // The locale's name once built, or nothing.
+    static std::optional<std::string> Build(const LocaleCase& c)
     {
-        const auto target = directory_ / (source + ".UTF-8");
+        const std::string name = std::string(c.source) + "." + c.charset;
+        const auto target = directory_ / name;
         if (std::filesystem::exists(target)) {
-            return true;
+            return name;
         }
-        const std::string command =
-            "localedef -i " + source + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0 && std::filesystem::exists(target);
+        const std::string command = "localedef -i " + std::string(c.source) + " -f " + c.charset + " '" +
+                                    target.string() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !std::filesystem::exists(target)) {
+            return std::nullopt;
+        }
+        return name;
     }
 
     static inline std::filesystem::path directory_;
@@ -77,22 +90,26 @@ protected:
 TEST_P(EnvironmentSeparators, AreTheLocalesOwnOnes)
 {
     const LocaleCase& c = GetParam();
-    if (!Build(c.name)) {
-        GTEST_SKIP() << "localedef or the locale source " << c.name << " is not available";
+    const std::optional<std::string> locale = Build(c);
+    if (!locale) {
+        GTEST_SKIP() << "localedef, the locale source " << c.source << " or the charset " << c.charset
+                     << " is not available";
     }
     const ScopedVariable path("LOCPATH", directory_.string());
-    const ScopedVariable all("LC_ALL", std::string(c.name) + ".UTF-8");
+    const ScopedVariable all("LC_ALL", *locale);
     const Separators separators = number_format::ReadFromEnvironment();
     EXPECT_EQ(separators.decimal, c.decimal);
     EXPECT_EQ(separators.thousands, c.thousands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentSeparators,
-                         testing::Values(LocaleCase{"ru_RU", U',', U'\u202F'},
-                                         LocaleCase{"de_DE", U',', U'.'}, LocaleCase{"en_US", U'.', U','}),
-                         [](const testing::TestParamInfo<LocaleCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::Values(LocaleCase{"ru_RU", "UTF-8", U',', U'\u202F'},
+                                         LocaleCase{"de_DE", "UTF-8", U',', U'.'},
+                                         LocaleCase{"en_US", "UTF-8", U'.', U','},
+                                         // An 8-bit locale: its no-break space, the byte 0xA0, is not
+                                         // UTF-8, so the comma stands for it.
+                                         LocaleCase{"ru_RU", "CP1251", U',', U','}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) { return CaseName(info.param); });
 
 // C and POSIX have no thousands separator: the memory figure then has its digits ungrouped,
 // not grouped by a comma.
