@@ -69,14 +69,12 @@ void TApplication::Initialize()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon32.png")));
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+void TApplication::Adopt(TForm& form)
 {
-    TForm* created = form.get();
-    forms_.push_back(std::move(form));
     if (mainForm_ == nullptr) {
-        mainForm_ = created;
+        mainForm_.reset(&form);
     }
-    created->RunCreationStep();
+    form.RunCreationStep();
 }
 
 void TApplication::Run()
@@ -102,7 +100,7 @@ void TApplication::ShowException(const std::exception& failure)
     if (presenter_) {
         presenter_(text);
     } else {
-        error_dialog::Show(title_, text, mainForm_);
+        error_dialog::Show(title_, text, mainForm_.get());
     }
 }
 
@@ -118,9 +116,6 @@ void TApplication::NotifySettingsChanged()
 
 void TApplication::DestroyForms()
 {
-    while (!forms_.empty()) {
-        forms_.pop_back();
-    }
-    mainForm_ = nullptr;
+    mainForm_.reset();
     terminated_ = false;
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QApplication;
 class TForm;
@@ -32,15 +31,17 @@ public:
     void SetTitle(const std::string& title) { title_ = title; }
 
     // Builds the window from its layout, stores it in form, then runs its creation step;
-    // the first window created becomes the main window. The window stays hidden.
+    // the first window created becomes the main window. The window stays hidden. The
+    // application owns the main window; every later window is a dialog of the main window and
+    // its Qt child from its construction on (TForm::SetUpLayout), so the main window owns it and
+    // destroys it with itself.
     template <class T> void CreateForm(T*& form)
     {
-        auto owned = std::make_unique<T>();
-        form = owned.get();
-        Adopt(std::move(owned));
+        form = new T;
+        Adopt(*form);
     }
 
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return mainForm_.get(); }
 
     // Shows the main window and runs the message loop until Terminate.
     void Run();
@@ -56,16 +57,15 @@ public:
     // The desktop's settings changed: the number format settings are read again.
     void NotifySettingsChanged();
 
-    // Destroys the windows, so that the next CreateForm starts afresh (the end of the
-    // process does this too; tests do it between cases).
+    // Destroys the main window and with it every other, so that the next CreateForm starts
+    // afresh (the end of the process does this too; tests do it between cases).
     void DestroyForms();
 
 private:
-    void Adopt(std::unique_ptr<TForm> form);
+    void Adopt(TForm& form);
 
     std::unique_ptr<QApplication> qt_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    std::unique_ptr<TForm> mainForm_;
     std::string title_;
     bool terminated_ = false;
     ExceptionPresenter presenter_;

@@ -41,6 +41,7 @@ void TForm::SetUpLayout()
     // one, never a maximise button. A window made after the main window is a dialog that
     // belongs to it (transient for it on X11, its child on Wayland): always above it, never
     // minimised on its own, which would leave the main window blocked with nothing to click.
+    // As the main window's Qt child it is also owned by it (TApplication::CreateForm).
     TForm* owner = Application != nullptr ? Application->MainForm() : nullptr;
     Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
