@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[])
 {
-    TApplication platform(argc, argv); // the platform starts: Qt, the FPU, the number format
+    TApplication platform(argc, argv); // the platform starts: Qt, its texts, the number format
     BuildProgram();
     Application->Run();
     return 0;

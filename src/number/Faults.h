@@ -34,13 +34,14 @@ public:
 };
 
 // A fault class with its fixed message: raising one needs no text.
-#define VEXORIN_FAULT(Class, Base, Text)                                                                \
-    class Class : public Base {                                                                        \
-    public:                                                                                            \
-        static constexpr const char* kMessage = Text;                                                  \
-        Class() : Base(kMessage) {}                                                                    \
+#define VEXORIN_FAULT(Class, Base, Text)                                                                     \
+    class Class : public Base {                                                                              \
+    public:                                                                                                  \
+        static constexpr const char* kMessage = Text;                                                        \
+        Class() : Base(kMessage) {}                                                                          \
     };
 
+// clang-format off
 //            class         ancestor     message
 VEXORIN_FAULT(EInvalidOp,   EMathError,  "Invalid floating point operation")
 VEXORIN_FAULT(EZeroDivide,  EMathError,  "Floating point division by zero")
@@ -49,13 +50,13 @@ VEXORIN_FAULT(EUnderflow,   EMathError,  "Floating point underflow")
 VEXORIN_FAULT(EDivByZero,   EIntError,   "Division by zero")
 VEXORIN_FAULT(ERangeError,  EIntError,   "Range check error")
 VEXORIN_FAULT(EIntOverflow, EIntError,   "Integer overflow")
+// clang-format on
 
 #undef VEXORIN_FAULT
 
-// Which processor condition maps to which fault. Only the first three stop a key;
-// the others are masked for the whole run and pass silently.
+// Which condition of a checked step (Fpu.h) raises which fault. Underflow and inexact
+// results pass silently, so EUnderflow is never raised.
 //
-//   invalid operation, stack check, inexact result -> EInvalidOp
-//   division by zero                               -> EZeroDivide
-//   overflow                                       -> EOverflow
-//   underflow, denormal operand                    -> EUnderflow  (masked: never raised)
+//   invalid operation -> EInvalidOp
+//   division by zero  -> EZeroDivide
+//   overflow          -> EOverflow

@@ -26,7 +26,8 @@ char32_t SingleCodePoint(std::string_view text, char32_t fallback)
 Separators ReadFromEnvironment()
 {
     Separators result;
-    // A private locale object: the process-wide C locale stays "C" for Qt and the C library.
+    // A locale object of its own, read from the environment: whatever Qt has made of the
+    // process-wide locale at start-up, this reading neither depends on it nor changes it.
     locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
     if (locale == static_cast<locale_t>(0)) {
         return result;
