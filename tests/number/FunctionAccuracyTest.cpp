@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -64,6 +65,12 @@ struct FunctionCase {
     std::vector<double> arguments; // the hard places of this function
     Pole pole = Pole::IsFault;
 };
+
+// Names the case in test listings and failure reports.
+void PrintTo(const FunctionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();

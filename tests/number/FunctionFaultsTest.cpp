@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,12 @@ struct FaultCase {
     std::function<Extended()> compute;
     std::string fault; // the message expected, empty when the result is stored
 };
+
+// Names the case in test listings and failure reports.
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FunctionFaults : public testing::TestWithParam<FaultCase> {};
 

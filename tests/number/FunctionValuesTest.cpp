@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +22,12 @@ struct ValueCase {
     std::function<Extended()> compute;
     double expected;
 };
+
+// Names the case in test listings and failure reports.
+void PrintTo(const ValueCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FunctionValues : public testing::TestWithParam<ValueCase> {};
 

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -19,6 +20,12 @@ struct OperationCase {
     std::function<Extended()> compute;
     Outcome expected;
 };
+
+// Names the case in test listings and failure reports.
+void PrintTo(const OperationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Operations : public testing::TestWithParam<OperationCase> {};
 
