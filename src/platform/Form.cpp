@@ -5,7 +5,6 @@
 #include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
-#include "Protected.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,19 +70,8 @@ void TForm::SetUpLayout()
 void TForm::RunCreationStep()
 {
     if (creationStep_ >= 0) {
-        InvokeHandler(creationStep_, this);
+        handler_binding::Invoke(*this, creationStep_, this);
     }
-}
-
-void TForm::InvokeHandler(int methodIndex, TObject* sender)
-{
-    RunProtected([this, methodIndex, sender] {
-        TObject* argument = sender;
-        void* arguments[] = {nullptr, &argument};
-        // The form's own moc code calls the handler: no Qt frame lies between the throw
-        // and the catch.
-        qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex, arguments);
-    });
 }
 
 QPoint TForm::CentredPosition(QSize outerSize) const

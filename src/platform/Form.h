@@ -32,9 +32,6 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Runs the handler at the method index with the sender, inside the protected region.
-    void InvokeHandler(int methodIndex, TObject* sender);
-
 protected:
     // Derived constructors call this right after setupUi(this).
     void SetUpLayout();

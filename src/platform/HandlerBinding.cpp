@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "LayoutProperties.h"
+#include "Protected.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,16 +49,29 @@ void BindClicks(TForm& form)
         const int index = Resolve(form, *control, name);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QObject::connect(button, &QAbstractButton::clicked, &form,
-                             [&form, index, button] { form.InvokeHandler(index, button); });
+                             [&form, index, button] { Invoke(form, index, button); });
         } else if (auto* item = qobject_cast<QAction*>(control)) {
             QObject::connect(item, &QAction::triggered, &form,
-                             [&form, index, item] { form.InvokeHandler(index, item); });
+                             [&form, index, item] { Invoke(form, index, item); });
         } else {
             throw std::logic_error("Layout of " + form.objectName().toStdString() + ": control " +
                                    control->objectName().toStdString() +
                                    " has a click handler but cannot be clicked");
         }
     }
+}
+
+void Invoke(TForm& form, int methodIndex, QObject* sender)
+{
+    RunProtected([&form, methodIndex, sender] {
+        // A direct call: the handler runs inside the protected region, so what it throws reaches
+        // RunProtected's catch. A handler that could not be called is a fault, never a silent no-op.
+        const QMetaMethod handler = form.metaObject()->method(methodIndex);
+        if (!handler.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender))) {
+            throw std::logic_error("The handler " + handler.methodSignature().toStdString() + " of " +
+                                   form.objectName().toStdString() + " could not be called");
+        }
+    });
 }
 
 } // namespace handler_binding

@@ -16,4 +16,7 @@ int Resolve(const TForm& form, const QObject& control, const QString& name);
 // Connects every control's and menu item's click to its named handler.
 void BindClicks(TForm& form);
 
+// Runs the form's handler at the method index with the sender, inside the protected region.
+void Invoke(TForm& form, int methodIndex, QObject* sender);
+
 } // namespace handler_binding

@@ -184,17 +184,32 @@ QString CaptionOverflow(QAbstractButton& key)
     return {};
 }
 
-// A main window that notes the name of every handler the layer invokes on it.
+// A main window that notes the name of every handler the layer invokes on it. The layer calls a
+// handler through the form's meta-object, so the spy's meta-object is the main window's own with
+// its call function replaced by one that notes the handler first.
 class SpyForm1 : public TForm1 {
 public:
-    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override
+    const QMetaObject* metaObject() const override
     {
-        if (call == QMetaObject::InvokeMetaMethod) {
-            invoked << QString::fromLatin1(metaObject()->method(id).name());
-        }
-        return TForm1::qt_metacall(call, id, arguments);
+        static const QMetaObject spying = [] {
+            QMetaObject meta = TForm1::staticMetaObject;
+            meta.d.static_metacall = &NoteAndCall;
+            return meta;
+        }();
+        return &spying;
     }
     QStringList invoked;
+
+private:
+    static void NoteAndCall(QObject* form, QMetaObject::Call call, int relativeIndex, void** arguments)
+    {
+        const QMetaObject& own = TForm1::staticMetaObject;
+        if (call == QMetaObject::InvokeMetaMethod) {
+            static_cast<SpyForm1*>(form)->invoked
+                << QString::fromLatin1(own.method(own.methodOffset() + relativeIndex).name());
+        }
+        own.d.static_metacall(form, call, relativeIndex, arguments);
+    }
 };
 
 } // namespace
