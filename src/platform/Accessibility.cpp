@@ -39,6 +39,8 @@ bool OfferedIn(const QWidget& control, const QRect& area)
     return WhollyInside(control, area) && !control.property("AccessibleHidden").toBool();
 }
 
+// Hiding the keys below a short window would not keep them from a screen reader: Qt's own
+// interface lists hidden children too (only marked invisible), and the AT-SPI tree with it.
 class ClientAreaInterface : public QAccessibleWidget {
 public:
     explicit ClientAreaInterface(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
