@@ -146,7 +146,12 @@ void Announce(const QString& text)
 
 void SilenceProgramCaretMoves()
 {
-    bridge = QAccessible::installUpdateHandler(PassOn);
+    // Qt keeps the handler for the whole process: an application object made after another
+    // finds ours installed, and taking it for the bridge would have it call itself without end.
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(PassOn);
+    if (previous != PassOn) {
+        bridge = previous;
+    }
 }
 
 } // namespace accessibility

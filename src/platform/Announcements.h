@@ -10,8 +10,8 @@ namespace accessibility {
 // keyboard focus is; the texts of one handler are spoken together, in order.
 void Announce(const QString& text);
 
-// Once, before any window exists: the caret moves that the program's own writes into an
-// edit box cause are not passed on (the announcement of the new text says it).
+// Before any window exists, with every application object: the caret moves that the program's
+// own writes into an edit box cause are not passed on (the announcement of the new text says it).
 void SilenceProgramCaretMoves();
 
 } // namespace accessibility
