@@ -2,7 +2,7 @@
 // Qt's messages pass its filter but for the one notice it drops, and a separator switch that
 // changes what the keys left, or that the application does not follow, stops the session with a
 // report of the step, the rule and both states. A stop aborts the process, so each planted fault
-// runs in a child process of this test.
+// runs in a child process of this test (natively only: the emulator of a cross build starts none).
 #include "CheckedSession.h"
 
 #include "Application.h"
@@ -117,19 +117,16 @@ void CheckedSessionTest::plantedFaultStopsTheSession()
 {
     QFETCH(QString, plant);
     QFETCH(QStringList, report);
+    if (!QStringLiteral(VEXORIN_EMULATOR).isEmpty()) {
+        // qemu's user mode refuses the clone() that QProcess starts a child with.
+        QSKIP("no child processes under the emulator; the rules are the same on every processor");
+    }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kPlantVariable, plant.isEmpty() ? "none" : plant);
     child.setProcessEnvironment(environment);
-    // A cross build's test runs under the emulator, which the child needs too.
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString emulator = QStringLiteral(VEXORIN_EMULATOR);
-    if (emulator.isEmpty()) {
-        child.start(self, {});
-    } else {
-        child.start(emulator, {self});
-    }
-    QVERIFY(child.waitForFinished(120000));
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
     const QString errors = QString::fromUtf8(child.readAllStandardError());
     if (report.isEmpty()) {
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

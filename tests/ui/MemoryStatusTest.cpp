@@ -147,7 +147,13 @@ void MemoryStatusTest::systemTotalIsTheKernels()
     QCOMPARE(sysinfo(&figures), 0);
     MEMORYSTATUS status;
     GlobalMemoryStatus(status); // no source set: the running system
-    QCOMPARE(quint64(status.dwTotalPhys), quint64(figures.totalram) * figures.mem_unit);
+    quint64 total = status.dwTotalPhys;
+    if (sizeof(figures.totalram) < sizeof(quint64) && figures.mem_unit == 1) {
+        // A 32-bit kernel scales its amounts by mem_unit to fit; qemu's user mode hands a 32-bit
+        // program the host's in bytes, cut to 32 bits: there only the low bits are comparable.
+        total &= ULONG_MAX;
+    }
+    QCOMPARE(total, quint64(figures.totalram) * figures.mem_unit);
     QVERIFY(status.dwMemoryLoad <= 100);
 }
 
