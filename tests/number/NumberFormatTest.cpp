@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -66,8 +67,10 @@ protected:
         if (std::filesystem::exists(target)) {
             return true;
         }
-        const std::string command =
-            "localedef -i " + source + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
+        // In this program's byte order: under an emulator localedef is the build machine's.
+        const char* order = std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
+        const std::string command = "localedef " + std::string(order) + " -i " + source + " -f UTF-8 '" +
+                                    target.string() + "' >/dev/null 2>&1";
         return std::system(command.c_str()) == 0 && std::filesystem::exists(target);
     }
 
