@@ -3,10 +3,15 @@
 #include <sys/sysinfo.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace memory_status {
 
@@ -14,52 +19,111 @@ namespace {
 
 Source g_source;
 
-// Both amounts in the same unit; available may exceed total in a text that is not the kernel's.
+constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+
+// part * 100 / whole rounded to the nearest, a half up, for part <= whole. The product can pass
+// 64 bits and 32-bit compilers have no wider integer, so it is long division over the bits of 100,
+// with a remainder that always stays below whole.
+std::uint32_t RoundedPercent(std::uint64_t part, std::uint64_t whole)
+{
+    std::uint32_t quotient = 0;
+    std::uint64_t remainder = 0;
+    // Adds amount (at most whole) to the remainder, carrying a whole into the quotient.
+    const auto add = [&](std::uint64_t amount) {
+        if (remainder >= whole - amount) {
+            remainder -= whole - amount;
+            ++quotient;
+        } else {
+            remainder += amount;
+        }
+    };
+    for (int bit = 6; bit >= 0; --bit) {
+        quotient *= 2;
+        add(remainder);
+        if ((100u >> bit) & 1u) {
+            add(part);
+        }
+    }
+    return remainder >= whole - remainder ? quotient + 1 : quotient;
+}
+
+// Both amounts in the same unit, the total above 0 and its bytes within 64 bits; available may
+// exceed total in a text or record that is not the kernel's.
 MEMORYSTATUS FromAmounts(std::uint64_t total, std::uint64_t available, std::uint64_t bytesPerUnit)
 {
-    MEMORYSTATUS status;
-    status.dwTotalPhys = total * bytesPerUnit;
-    if (total > 0) {
-        const std::uint64_t inUse = total - std::min(available, total);
-        // Rounded to the nearest per cent in 128 bits: no product of two 64-bit amounts overflows.
-        const auto load = (static_cast<unsigned __int128>(inUse) * 200 + total) /
-                          (2 * static_cast<unsigned __int128>(total));
-        status.dwMemoryLoad = static_cast<std::uint32_t>(load);
+    return {RoundedPercent(total - std::min(available, total), total), total * bytesPerUnit};
+}
+
+// The amount of a line's rest, "   16314880 kB": decimal digits alone, the kernel's unit, nothing after,
+// and its bytes within 64 bits. A sign, another unit or an overflowing number is no amount.
+std::optional<std::uint64_t> Kilobytes(std::istream& rest)
+{
+    std::string digits, unit, more;
+    if (!(rest >> digits >> unit) || unit != "kB" || rest >> more) {
+        return std::nullopt;
     }
-    return status;
+    std::uint64_t kilobytes = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, kilobytes);
+    if (error != std::errc() || stop != end || kilobytes > kLargest / 1024) {
+        return std::nullopt;
+    }
+    return kilobytes;
 }
 
 } // namespace
 
 MEMORYSTATUS FromMeminfo(std::istream& text)
 {
-    std::optional<std::uint64_t> total, available;
-    std::uint64_t free = 0, buffers = 0, cached = 0;
+    std::optional<std::uint64_t> total, available, free, buffers, cached;
+    const std::array<std::pair<std::string_view, std::optional<std::uint64_t>*>, 5> wanted{{
+        {"MemTotal:", &total},
+        {"MemAvailable:", &available},
+        {"MemFree:", &free},
+        {"Buffers:", &buffers},
+        {"Cached:", &cached},
+    }};
     std::string line;
     while (std::getline(text, line)) {
-        // "Name:   amount kB"
         std::istringstream fields(line);
         std::string name;
-        std::uint64_t kilobytes = 0;
-        if (!(fields >> name >> kilobytes)) {
+        fields >> name;
+        const auto figure =
+            std::find_if(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == name; });
+        if (figure == wanted.end()) {
             continue;
         }
-        if (name == "MemTotal:") {
-            total = kilobytes;
-        } else if (name == "MemAvailable:") {
-            available = kilobytes;
-        } else if (name == "MemFree:") {
-            free = kilobytes;
-        } else if (name == "Buffers:") {
-            buffers = kilobytes;
-        } else if (name == "Cached:") {
-            cached = kilobytes;
+        // One absurd figure and the text is not the kernel's: none of it is shown.
+        const std::optional<std::uint64_t> kilobytes = Kilobytes(fields);
+        if (!kilobytes) {
+            return {};
         }
+        *figure->second = kilobytes;
     }
-    if (!total) {
+    if (!total || *total == 0) {
         return {};
     }
-    return FromAmounts(*total, available.value_or(free + buffers + cached), 1024);
+    if (available) {
+        return FromAmounts(*total, *available, 1024);
+    }
+    if (free && buffers && cached) { // each below 2^54: the sum fits
+        return FromAmounts(*total, *free + *buffers + *cached, 1024);
+    }
+    return {};
+}
+
+MEMORYSTATUS FromSysinfo(const struct sysinfo& figures)
+{
+    // The amounts are unsigned long, 32 bits on a 32-bit processor, where the kernel scales them by
+    // mem_unit to fit: sums and products in 64 bits, and no total whose bytes pass them.
+    const std::uint64_t total = figures.totalram;
+    const std::uint64_t unit = figures.mem_unit;
+    if (total == 0 || unit == 0 || total > kLargest / unit) {
+        return {};
+    }
+    const std::uint64_t free = figures.freeram;
+    const std::uint64_t buffers = figures.bufferram;
+    return FromAmounts(total, free > kLargest - buffers ? kLargest : free + buffers, unit);
 }
 
 MEMORYSTATUS ReadFromSystem(const char* meminfoPath)
@@ -75,7 +139,7 @@ MEMORYSTATUS ReadFromSystem(const char* meminfoPath)
     if (sysinfo(&figures) != 0) {
         return {};
     }
-    return FromAmounts(figures.totalram, figures.freeram + figures.bufferram, figures.mem_unit);
+    return FromSysinfo(figures);
 }
 
 void SetSource(Source source)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -76,8 +77,10 @@ protected:
         if (std::filesystem::exists(target)) {
             return name;
         }
-        const std::string command = "localedef -i " + std::string(c.source) + " -f " + c.charset + " '" +
-                                    target.string() + "' >/dev/null 2>&1";
+        // In this program's byte order: under an emulator localedef is the build machine's.
+        const char* order = std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
+        const std::string command = "localedef " + std::string(order) + " -i " + std::string(c.source) + " -f " +
+                                    c.charset + " '" + target.string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0 || !std::filesystem::exists(target)) {
             return std::nullopt;
         }

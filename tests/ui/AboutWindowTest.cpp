@@ -292,6 +292,9 @@ void AboutWindowTest::figuresAtStartUp_data()
                                           << "98 %";
     QTest::newRow("below 512 bytes: no digits") << MEMORYSTATUS{1, 511} << uint(U',') << " КБ"
                                                 << "1 %";
+    // What the window shows where neither the meminfo file nor the kernel gives believable figures.
+    QTest::newRow("unknown: no digits, 0 %") << MEMORYSTATUS{} << uint(U',') << " КБ"
+                                             << "0 %";
     // Beyond what a 32-bit record holds: the true total, rounded by the same rule.
     QTest::newRow("16 GiB and 1.5 KiB")
         << MEMORYSTATUS{42, 17179870720} << uint(U'\u202F') << "16\u202F777\u202F218 КБ"
