@@ -6,6 +6,7 @@
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
 #include "Protected.h"
+#include "ThemeWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +37,7 @@ TForm::~TForm() = default;
 void TForm::SetUpLayout()
 {
     layout_properties::ApplyFonts(*this);
+    theme_watch::Follow(*this);
 
     // A single fixed border: a close button, a minimise button where the layout asks for
     // one, never a maximise button. A window made after the main window is a dialog that
