@@ -13,11 +13,6 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-std::string TSpeedButton::Caption() const
-{
-    return FromQt(text());
-}
-
 void TSpeedButton::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));

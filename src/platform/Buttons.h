@@ -12,7 +12,6 @@ class TSpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
 protected:

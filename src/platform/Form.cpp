@@ -146,12 +146,11 @@ bool TForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-int TForm::ShowModal()
+void TForm::ShowModal()
 {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     // Qt's application modality blocks the input of every other window, menus included.
     setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -161,7 +160,6 @@ int TForm::ShowModal()
     if (previous) {
         previous->activateWindow();
     }
-    return modalResult_;
 }
 
 void TForm::Close()
@@ -175,9 +173,6 @@ void TForm::closeEvent(QCloseEvent* event)
     if (this == Application->MainForm()) {
         Application->Terminate();
     } else if (modalLoop_ != nullptr) {
-        if (modalResult_ == mrNone) {
-            modalResult_ = mrCancel;
-        }
         modalLoop_->exit();
     }
 }

@@ -52,6 +52,7 @@ private slots:
     void pressActionClicksAfterTheAnswer_data();
     void pressActionClicksAfterTheAnswer();
     void memoryPanelReadsItsState();
+    void announcementIsTheStatusLinesOneChild();
     void functionKeysOfferedWithTheWindowHeight();
     void aboutWindowIsADialogReadOnce();
 };
@@ -103,6 +104,32 @@ void AccessibilityTest::memoryPanelReadsItsState()
     user_input::Click(Key("M->"));
     QCOMPARE(panel.text(QAccessible::Name), QString("память: Пусто"));
     QCOMPARE(panel.text(QAccessible::Description), QString("7"));
+}
+
+// A screen reader that meets the announcement walks from it to the status line above it and back
+// down: both ways must lead to the same place.
+void AccessibilityTest::announcementIsTheStatusLinesOneChild()
+{
+    user_input::Click(Key("1"));
+    QCoreApplication::processEvents(); // announced once the handler has finished
+    QAccessibleInterface* statusLine = nullptr;
+    for (QObject* child : QCoreApplication::instance()->children()) {
+        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+        if (candidate != nullptr && candidate->role() == QAccessible::StatusBar) {
+            statusLine = candidate;
+        }
+    }
+    QVERIFY(statusLine != nullptr);
+    QCOMPARE(statusLine->parent(), QAccessible::queryAccessibleInterface(QCoreApplication::instance()));
+    QCOMPARE(statusLine->childCount(), 1);
+    QCOMPARE(statusLine->child(1), nullptr);
+    QAccessibleInterface* announcement = statusLine->child(0);
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(announcement->text(QAccessible::Name), QString("1"));
+    QCOMPARE(announcement->parent(), statusLine);
+    QCOMPARE(statusLine->indexOfChild(announcement), 0);
+    QCOMPARE(statusLine->indexOfChild(&Interface(Form1->Edit1)), -1);
 }
 
 // A key is offered exactly while the client area shows the whole of it.
