@@ -44,6 +44,26 @@ QStringList OfferedNames(QWidget* clientArea)
     return names;
 }
 
+// The status line that holds the announcements, once there has been one.
+QAccessibleInterface* StatusLine()
+{
+    for (QObject* child : QCoreApplication::instance()->children()) {
+        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+        if (candidate != nullptr && candidate->role() == QAccessible::StatusBar) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// What was announced last: the announcements of one handler are spoken together, after it.
+QString LastAnnounced()
+{
+    QCoreApplication::processEvents();
+    QAccessibleInterface* statusLine = StatusLine();
+    return statusLine != nullptr ? statusLine->child(0)->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 class AccessibilityTest : public CalculatorFixture {
@@ -53,6 +73,7 @@ private slots:
     void pressActionClicksAfterTheAnswer();
     void memoryPanelReadsItsState();
     void announcementIsTheStatusLinesOneChild();
+    void renamedKeyAnnouncedUnlessItsClickBringsTheFocus();
     void functionKeysOfferedWithTheWindowHeight();
     void aboutWindowIsADialogReadOnce();
 };
@@ -112,13 +133,7 @@ void AccessibilityTest::announcementIsTheStatusLinesOneChild()
 {
     user_input::Click(Key("1"));
     QCoreApplication::processEvents(); // announced once the handler has finished
-    QAccessibleInterface* statusLine = nullptr;
-    for (QObject* child : QCoreApplication::instance()->children()) {
-        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
-        if (candidate != nullptr && candidate->role() == QAccessible::StatusBar) {
-            statusLine = candidate;
-        }
-    }
+    QAccessibleInterface* statusLine = StatusLine();
     QVERIFY(statusLine != nullptr);
     QCOMPARE(statusLine->parent(), QAccessible::queryAccessibleInterface(QCoreApplication::instance()));
     QCOMPARE(statusLine->childCount(), 1);
@@ -130,6 +145,26 @@ void AccessibilityTest::announcementIsTheStatusLinesOneChild()
     QCOMPARE(announcement->parent(), statusLine);
     QCOMPARE(statusLine->indexOfChild(announcement), 0);
     QCOMPARE(statusLine->indexOfChild(&Interface(Form1->Edit1)), -1);
+}
+
+// A click that gives ">>" the focus has the focus speak its new name, so it announces nothing; a
+// rename of the key that has the focus already is announced.
+void AccessibilityTest::renamedKeyAnnouncedUnlessItsClickBringsTheFocus()
+{
+    user_input::Click(Key("1"));
+    QCOMPARE(LastAnnounced(), QString("1"));
+    QAbstractButton& toggle = Key(">>");
+    QTest::mousePress(&toggle, Qt::LeftButton);
+    QVERIFY(!toggle.hasFocus()); // not yet: the focus comes after the handler
+    QTest::mouseRelease(&toggle, Qt::LeftButton);
+    QVERIFY(toggle.hasFocus());
+    QCOMPARE(LastAnnounced(), QString("1"));
+
+    user_input::PressKey(*Form1, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(toggle.text(), QString(">>"));
+    QCOMPARE(LastAnnounced(), QString("показать функции"));
+    user_input::Click(toggle);
+    QCOMPARE(LastAnnounced(), QString("скрыть функции"));
 }
 
 // A key is offered exactly while the client area shows the whole of it.

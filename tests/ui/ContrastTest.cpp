@@ -110,6 +110,8 @@ private slots:
     void everyTextReads();
     void coloursFollowTheThemeSwitchedWhileOpen();
     void layoutColoursStayUnderTheLightPalette();
+    void readableKeepsAMargin_data();
+    void readableKeepsAMargin();
 
 private:
     QPalette light_;
@@ -182,6 +184,32 @@ void ContrastTest::layoutColoursStayUnderTheLightPalette()
     QCOMPARE(Form1->Panel1->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), light_.color(QPalette::WindowText));
     QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor("#000000"));
+}
+
+void ContrastTest::readableKeepsAMargin_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("themeText");
+    QTest::addColumn<QColor>("readable");
+    QTest::newRow("navy on white stays")
+        << QColor("#000080") << QColor(Qt::white) << QColor(Qt::black) << QColor("#000080");
+    // 5.7:1 as set, less where a style draws the face lighter: the theme's text reads with room.
+    QTest::newRow("grey on white at 5.7:1 gives way")
+        << QColor("#666666") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("navy on a dark key gives way to the theme's white")
+        << QColor("#000080") << QColor("#353535") << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("neither reads: black or white, the better")
+        << QColor("#000080") << QColor("#808080") << QColor("#909090") << QColor(Qt::black);
+}
+
+void ContrastTest::readableKeepsAMargin()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(QColor, themeText);
+    QFETCH(QColor, readable);
+    QCOMPARE(contrast::Readable(colour, background, themeText), readable);
 }
 
 VEXORIN_TEST_MAIN(ContrastTest)
