@@ -15,6 +15,10 @@ START_TIMEOUT = 40
 _UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[\{.*\}\])?$")
 
 
+def _orca_running():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
+
+
 class ScreenReader:
     """Use as a context manager inside a Desktop; both processes end with it."""
 
@@ -47,6 +51,9 @@ class ScreenReader:
         # The desktop's home outlives this reader: what an earlier Orca said is not ours.
         if os.path.exists(self.debug_path):
             os.remove(self.debug_path)
+        # Orca runs once per user: it ends at once where another runs (a test of another
+        # build, say), so wait for that one to end.
+        wait_for(lambda: not _orca_running(), START_TIMEOUT, "another Orca of this user to end")
         try:
             # In the foreground, so that it ends with the test; Orca finds it by its socket.
             self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"])
@@ -81,6 +88,8 @@ class ScreenReader:
             return []
 
     def _started(self):
+        if self._processes[-1].poll() is not None:
+            raise AssertionError(f"Orca ended as it started ({self._processes[-1].returncode})")
         return any("Startup complete" in line for line in self._lines())
 
     def handled(self, event_type):

@@ -27,8 +27,6 @@ MOUSE_PRESS = "mouse:button:1p"
 FLAT_REVIEW_TO_ABOUT = ["KP_Home", "KP_Right"]
 FLAT_REVIEW_CLICK = "KP_Divide"
 FLAT_REVIEW_NEXT_LINE = "KP_Prior"
-# Orca's reading of the whole window.
-SAY_ALL = "KP_Add"
 FLAT_REVIEW_PREVIOUS_LINE = "KP_Home"
 # Every line of the About window, the banner at the top first, the figures by their captions.
 BANNER = "QV Vexorin, научный калькулятор"
@@ -90,8 +88,8 @@ class ScreenReaderTest(RealWindowTest):
         heard = self.reader.wait_said(lambda heard: "OK push button" in heard, "the error dialog's key")
         if not any(FAULT in said for said in heard):
             # Orca reads the dialog as it opens unless it takes its key's focus first; the user
-            # then has it read on request.
-            self.calculator.press(SAY_ALL)
+            # then reads the message with flat review, on the line above the key.
+            self.calculator.press(FLAT_REVIEW_PREVIOUS_LINE)
             heard += self.reader.wait_said(lambda heard: any(FAULT in said for said in heard),
                                            "the error dialog to be read")
         self.assertFalse([said for said in heard if said.startswith(DISPLAY) or said.startswith("память")], heard)
