@@ -5,17 +5,15 @@
 #include "Text.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+
+#include <utility>
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-}
-
-std::string TSpeedButton::Caption() const
-{
-    return FromQt(text());
 }
 
 void TSpeedButton::SetCaption(const std::string& caption)
@@ -40,7 +38,8 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/)
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Not on the press: the focus comes with the release (mouseReleaseEvent).
+    setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
 }
 
@@ -53,7 +52,27 @@ void TButton::SetCaption(const std::string& caption)
 {
     setText(ToQt(caption));
     accessibility::NameForCaption(*this);
-    accessibility::AnnounceName(*this);
+    // The focus that the click brings speaks the new name: announced as well, it would be heard
+    // twice.
+    if (!takingFocus_) {
+        accessibility::AnnounceName(*this);
+    }
+}
+
+void TButton::mousePressEvent(QMouseEvent* event)
+{
+    takingFocus_ = !hasFocus();
+    QPushButton::mousePressEvent(event);
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The click, and so its handler, runs here. The focus follows it rather than coming with the
+    // press: a screen reader then speaks the name the handler gave, not the one it replaced.
+    QPushButton::mouseReleaseEvent(event);
+    if (std::exchange(takingFocus_, false)) {
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

@@ -12,7 +12,6 @@ class TSpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
 protected:
@@ -25,8 +24,9 @@ private:
     qint64 faceOf_ = 0;
 };
 
-// A push button: a click gives it the focus; while it has the focus, Space, Return and
-// the keypad's Enter click it.
+// A push button: a mouse click gives it the focus; while it has the focus, Space, Return and
+// the keypad's Enter click it. A screen reader speaks its new name once when a handler renames
+// it.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -36,6 +36,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The mouse is pressed on it while the focus is elsewhere: it takes the focus once the click
+    // has run its handler.
+    bool takingFocus_ = false;
 };
 
 // A push button that could carry a picture; it behaves as TButton.

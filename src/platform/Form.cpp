@@ -6,6 +6,7 @@
 #include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
+#include "ThemeWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +39,7 @@ void TForm::SetUpLayout()
 {
     missingFaces_.reset();
     layout_properties::ApplyFonts(*this);
+    theme_watch::Follow(*this);
 
     // A single fixed border: a close button, a minimise button where the layout asks for
     // one, never a maximise button. A window made after the main window is a dialog that
@@ -136,12 +138,11 @@ bool TForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-int TForm::ShowModal()
+void TForm::ShowModal()
 {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     // Qt's application modality blocks the input of every other window, menus included.
     setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -151,7 +152,6 @@ int TForm::ShowModal()
     if (previous) {
         previous->activateWindow();
     }
-    return modalResult_;
 }
 
 void TForm::Close()
@@ -165,9 +165,6 @@ void TForm::closeEvent(QCloseEvent* event)
     if (this == Application->MainForm()) {
         Application->Terminate();
     } else if (modalLoop_ != nullptr) {
-        if (modalResult_ == mrNone) {
-            modalResult_ = mrCancel;
-        }
         modalLoop_->exit();
     }
 }

@@ -13,8 +13,6 @@ class QEventLoop;
 // The sender of a handler: the control that was clicked.
 using TObject = QObject;
 
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
-
 class TForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,9 +20,9 @@ public:
     ~TForm() override;
 
     void Show();
-    // Shows the window modal to the whole program, runs its own loop until the window
-    // closes, and returns the modal result.
-    int ShowModal();
+    // Shows the window modal to the whole program and runs its own loop until the window
+    // closes.
+    void ShowModal();
     void Close();
 
     // The outer height: window frame, title bar and menu bar included.
@@ -52,5 +50,4 @@ private:
     bool shownBefore_ = false;
     bool centreOnFirstActivation_ = false;
     QEventLoop* modalLoop_ = nullptr;
-    int modalResult_ = mrNone;
 };

@@ -63,9 +63,10 @@ void SetTextColour(QWidget& widget, QColor wanted)
     widget.setPalette(palette);
 }
 
-void ApplyTo(QWidget& widget)
+} // namespace
+
+void ApplyColours(QWidget& widget)
 {
-    ApplyFontHeight(widget);
     const QVariant colour = Value(widget, "FontColor");
     const QVariant background = Value(widget, "Color");
     if (background.isValid()) {
@@ -82,14 +83,14 @@ void ApplyTo(QWidget& widget)
     }
 }
 
-} // namespace
-
 void ApplyFonts(QWidget& window)
 {
-    ApplyTo(window);
+    ApplyFontHeight(window);
+    ApplyColours(window);
     // findChildren walks depth first, a parent before its children.
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        ApplyTo(*control);
+        ApplyFontHeight(*control);
+        ApplyColours(*control);
     }
 }
 

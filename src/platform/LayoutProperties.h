@@ -25,4 +25,9 @@ void ApplyFonts(QWidget& window);
 // Gives the widget the character height of its FontHeight, if it has one.
 void ApplyFontHeight(QWidget& widget);
 
+// Gives the widget the colours of its FontColor, Color and Transparent, worked out against the
+// theme now in force: applied again after the theme changed, it gives what applying once under
+// that theme gives.
+void ApplyColours(QWidget& widget);
+
 } // namespace layout_properties

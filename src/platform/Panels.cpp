@@ -1,10 +1,9 @@
 #include "Panels.h"
 
 #include "Accessibility.h"
-#include "Contrast.h"
+#include "LayoutProperties.h"
 #include "Text.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QIcon>
@@ -51,13 +50,11 @@ TColor TPanel::Color() const
 
 void TPanel::SetColor(TColor color)
 {
-    QPalette colours = palette();
+    // Kept as the layout keeps a control's colour, so that the caption's colour follows the
+    // theme by the same rules, and a change of theme keeps the panel's state.
     const QColor background(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    colours.setColor(QPalette::Window, background);
-    // The background is fixed, the theme's text colour is not: white on white under a dark theme.
-    const QColor themeText = QApplication::palette(this).color(QPalette::WindowText);
-    colours.setColor(QPalette::WindowText, contrast::Readable(themeText, background, themeText));
-    setPalette(colours);
+    setProperty("Color", background.name());
+    layout_properties::ApplyColours(*this);
 }
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)

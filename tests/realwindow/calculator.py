@@ -148,11 +148,23 @@ class Calculator:
         outer = self.outer_geometry()
         self.click_at(outer.left + outer.width - from_right, outer.top + 10)
 
-    def click(self, caption):
-        """A left click at the centre of the key, where the layout puts it."""
+    def key_centre(self, caption):
+        """The centre of the key on the screen, where the layout puts it."""
         x, y = LAYOUT.key(caption).centre
         client = self.client_geometry()
-        self.click_at(client.left + x, client.top + self.menu_bar_height + y)
+        return client.left + x, client.top + self.menu_bar_height + y
+
+    def click(self, caption):
+        """A left click at the centre of the key."""
+        self.click_at(*self.key_centre(caption))
+
+    def hold_down(self, caption):
+        """The first half of a click on the key: the left button pressed at its centre."""
+        x, y = self.key_centre(caption)
+        self._tool("xdotool", "mousemove", str(x), str(y), "mousedown", "1")
+
+    def release(self):
+        self._tool("xdotool", "mouseup", "1")
 
     def click_display(self):
         display = LAYOUT.control("Edit1")

@@ -5,7 +5,6 @@ lists every utterance; the tests read what was spoken from it."""
 import os
 import re
 import subprocess
-import time
 
 from calculator import TIMEOUT
 from waiting import wait_for
@@ -14,6 +13,10 @@ from waiting import wait_for
 START_TIMEOUT = 40
 # The text, then the voice: one, or a list of them for a flat review line.
 _UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[\{.*\}\])?$")
+
+
+def _orca_running():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
 
 
 class ScreenReader:
@@ -48,6 +51,9 @@ class ScreenReader:
         # The desktop's home outlives this reader: what an earlier Orca said is not ours.
         if os.path.exists(self.debug_path):
             os.remove(self.debug_path)
+        # Orca runs once per user: it ends at once where another runs (a test of another
+        # build, say), so wait for that one to end.
+        wait_for(lambda: not _orca_running(), START_TIMEOUT, "another Orca of this user to end")
         try:
             # In the foreground, so that it ends with the test; Orca finds it by its socket.
             self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"])
@@ -82,7 +88,18 @@ class ScreenReader:
             return []
 
     def _started(self):
+        if self._processes[-1].poll() is not None:
+            raise AssertionError(f"Orca ended as it started ({self._processes[-1].returncode})")
         return any("Startup complete" in line for line in self._lines())
+
+    def handled(self, event_type):
+        """How many events of the type (such as "mouse:button:1p") Orca has handled so far."""
+        done = f"^^^^^ PROCESS OBJECT EVENT {event_type} ^^^^^"
+        return sum(line.strip() == done for line in self._lines())
+
+    def wait_handled(self, event_type, before):
+        """Waits until Orca has handled an event of the type after the first before ones."""
+        wait_for(lambda: self.handled(event_type) > before, TIMEOUT, f"Orca to handle {event_type}", 0.1)
 
     def utterances(self):
         """Everything spoken so far, each without the period Orca ends a phrase with."""
@@ -100,8 +117,10 @@ class ScreenReader:
         return new
 
     def wait_said(self, condition, what, timeout=TIMEOUT):
-        """Collects what is spoken until condition holds for it, then until Orca has been
-        quiet a moment; returns all of it."""
+        """Collects what is spoken until condition holds for it; returns all of it. Orca
+        speaks the events of the program in the order they came: once it has said what
+        the last of them makes it say, it has said all that came before. A caller that
+        wants all a step makes Orca say waits for what the next step makes it say."""
         heard = []
 
         def said():
@@ -112,11 +131,4 @@ class ScreenReader:
             wait_for(said, timeout, what, 0.1)
         except AssertionError as failure:
             raise AssertionError(f"{failure}; Orca said {heard}") from None
-        quiet_since = deadline = time.monotonic()
-        while time.monotonic() - quiet_since < 1.0 and time.monotonic() - deadline < TIMEOUT:
-            time.sleep(0.1)
-            more = self.new_utterances()
-            if more:
-                heard.extend(more)
-                quiet_since = time.monotonic()
         return heard

@@ -94,6 +94,26 @@ class AccessibilityTest(RealWindowTest):
         finally:
             log.close()
 
+    def test_a_click_that_renames_the_key_it_focuses_is_heard_through_the_focus(self):
+        """The key takes the focus with its new name, which a screen reader speaks: announced
+        besides, the name would be heard twice."""
+        renamed = SPOKEN_NAMES["<<"]
+        key_log = accessible.EventLog("object:state-changed:focused", "object:property-change:accessible-name")
+        notifications = accessible.EventLog("object:state-changed:showing", role=pyatspi.ROLE_NOTIFICATION)
+        try:
+            self.calculator.click(">>")
+            # Announced after the handler of ">>" had finished, if at all: "1" closes the record.
+            self.calculator.click("1")
+            notifications.wait(lambda kind, source, data: source == "1", "the announcement of the next key")
+            # One notification object speaks every announcement: counted, not named.
+            self.assertEqual(len(notifications.events), 1, notifications.events)
+            changes = [kind for kind, source, _ in key_log.events if source == renamed]
+            self.assertIn("object:property-change:accessible-name", changes)
+            self.assertEqual(changes[-1], "object:state-changed:focused", changes)
+        finally:
+            key_log.close()
+            notifications.close()
+
     def test_every_key_is_found_where_it_shows(self):
         """Flat review and mouse review find a control by the point it covers on the screen."""
         self.reveal_function_keys()

@@ -3,6 +3,7 @@
 
 import os
 import re
+import shutil
 
 from calculator import LAYOUT, TIMEOUT, Geometry
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH
@@ -103,21 +104,76 @@ class WindowTest(RealWindowTest):
         # captions and the memory panel's fixed white stay readable.
         calculator = self.screenshot_of_the_tall_window(os.environ["VEXORIN_SCREENSHOT_DARK"],
                                                         QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
+        self.assertLess(self.top_lightness(calculator), 0.4, "the theme is not dark")
+        self.wait_texts_read(calculator)
 
+    def test_theme_switched_while_it_runs(self):
+        # qt6ct's setting, as its configuration tool writes it: the platform theme sees the file
+        # change and gives the running program the new palette.
+        settings = os.path.join(self.desktop.env["XDG_CONFIG_HOME"], "qt6ct")
+        os.makedirs(settings, exist_ok=True)
+        self.addCleanup(shutil.rmtree, settings)
+
+        def choose(colours):
+            with open(os.path.join(settings, "qt6ct.conf.new"), "w", encoding="utf-8") as conf:
+                conf.write(f"[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/{colours}.conf\n"
+                           "custom_palette=true\nstyle=Fusion\n")
+            os.replace(os.path.join(settings, "qt6ct.conf.new"), os.path.join(settings, "qt6ct.conf"))
+
+        choose("darker")
+        calculator = self.start_calculator(QT_QPA_PLATFORMTHEME="qt6ct")
+        calculator.click(">>")
+        self.wait_outer_height(calculator, TALL)
+        calculator.click_display()
+        calculator.type("5")
+        calculator.click("->M")  # memory holds a value: the panel turns sky blue
+        for colours, dark in (("darker", True), ("airy", False), ("darker", True)):
+            with self.subTest(colours=colours):
+                choose(colours)
+                wait_for(lambda: (self.top_lightness(calculator) < 0.4) == dark, TIMEOUT, f"the {colours} palette")
+                self.wait_texts_read(calculator)
+                red, _, blue = self.panel_colour(calculator)
+                self.assertLess(red, 0.8, "the memory panel lost its sky blue")
+                self.assertGreater(blue, 0.85, "the memory panel lost its sky blue")
+
+    def measure(self, calculator, left, top, width, height, *conversion):
+        """A statistic of the screen in a rectangle of the client area, after the conversion."""
         client = calculator.client_geometry()
+        crop = f"{width}x{height}+{client.left + left}+{client.top + calculator.menu_bar_height + top}"
+        return calculator.desktop.run("import", "-window", "root", "-crop", crop, *conversion, "info:")
 
-        def lightness(left, top, width, height, statistic):
-            """Of the screen's grey levels in a rectangle of the client area."""
-            crop = f"{width}x{height}+{client.left + left}+{client.top + calculator.menu_bar_height + top}"
-            return float(calculator.desktop.run("import", "-window", "root", "-crop", crop, "-colorspace", "Gray",
-                                                "-format", f"%[fx:{statistic}]", "info:"))
+    def lightness(self, calculator, left, top, width, height, statistic):
+        """Of the grey levels in a rectangle of the client area."""
+        return float(self.measure(calculator, left, top, width, height, "-colorspace", "Gray", "-format",
+                                  f"%[fx:{statistic}]"))
 
-        self.assertLess(lightness(0, 0, LAYOUT.client_width, 3, "mean"), 0.4, "the theme is not dark")
-        for name in ("SpeedButton17", "SpeedButton11", "SpeedButton25", "Panel1"):  # "+", "1", "sin", memory
+    def top_lightness(self, calculator):
+        return self.lightness(calculator, 0, 0, LAYOUT.client_width, 3, "mean")
+
+    def unreadable(self, calculator):
+        """Of "+", "1", "sin" and the memory panel, those whose text reads below 4.5:1, with
+        their contrast."""
+        ratios = {}
+        for name in ("SpeedButton17", "SpeedButton11", "SpeedButton25", "Panel1"):
             control = LAYOUT.control(name)
             inside = (control.left + 2, control.top + 2, control.width - 4, control.height - 4)
-            ratio = contrast(lightness(*inside, "minima"), lightness(*inside, "maxima"))
-            self.assertGreaterEqual(ratio, 4.5, name)
+            ratios[name] = contrast(self.lightness(calculator, *inside, "minima"),
+                                    self.lightness(calculator, *inside, "maxima"))
+        return {name: ratio for name, ratio in ratios.items() if ratio < 4.5}
+
+    def wait_texts_read(self, calculator):
+        # The palette reaches the controls first, their layout colours a moment later.
+        try:
+            wait_for(lambda: not self.unreadable(calculator), TIMEOUT, "every text to read")
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}: {self.unreadable(calculator)}") from None
+
+    def panel_colour(self, calculator):
+        """The lightest red, green and blue of the memory panel: its fill, around its caption."""
+        panel = LAYOUT.control("Panel1")
+        inside = (panel.left + 2, panel.top + 2, panel.width - 4, panel.height - 4)
+        text = self.measure(calculator, *inside, "-format", "%[fx:maxima.r],%[fx:maxima.g],%[fx:maxima.b]")
+        return tuple(float(part) for part in text.split(","))
 
 def contrast(darker, lighter):
     """The contrast ratio of two grey levels of the screen (0 to 1, as the screen encodes them)."""

@@ -44,6 +44,26 @@ QStringList OfferedNames(QWidget* clientArea)
     return names;
 }
 
+// The status line that holds the announcements, once there has been one.
+QAccessibleInterface* StatusLine()
+{
+    for (QObject* child : QCoreApplication::instance()->children()) {
+        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+        if (candidate != nullptr && candidate->role() == QAccessible::StatusBar) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// What was announced last: the announcements of one handler are spoken together, after it.
+QString LastAnnounced()
+{
+    QCoreApplication::processEvents();
+    QAccessibleInterface* statusLine = StatusLine();
+    return statusLine != nullptr ? statusLine->child(0)->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 class AccessibilityTest : public CalculatorFixture {
@@ -52,6 +72,8 @@ private slots:
     void pressActionClicksAfterTheAnswer_data();
     void pressActionClicksAfterTheAnswer();
     void memoryPanelReadsItsState();
+    void announcementIsTheStatusLinesOneChild();
+    void renamedKeyAnnouncedUnlessItsClickBringsTheFocus();
     void functionKeysOfferedWithTheWindowHeight();
     void aboutWindowIsADialogReadOnce();
 };
@@ -103,6 +125,46 @@ void AccessibilityTest::memoryPanelReadsItsState()
     user_input::Click(Key("M->"));
     QCOMPARE(panel.text(QAccessible::Name), QString("память: Пусто"));
     QCOMPARE(panel.text(QAccessible::Description), QString("7"));
+}
+
+// A screen reader that meets the announcement walks from it to the status line above it and back
+// down: both ways must lead to the same place.
+void AccessibilityTest::announcementIsTheStatusLinesOneChild()
+{
+    user_input::Click(Key("1"));
+    QCoreApplication::processEvents(); // announced once the handler has finished
+    QAccessibleInterface* statusLine = StatusLine();
+    QVERIFY(statusLine != nullptr);
+    QCOMPARE(statusLine->parent(), QAccessible::queryAccessibleInterface(QCoreApplication::instance()));
+    QCOMPARE(statusLine->childCount(), 1);
+    QCOMPARE(statusLine->child(1), nullptr);
+    QAccessibleInterface* announcement = statusLine->child(0);
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(announcement->text(QAccessible::Name), QString("1"));
+    QCOMPARE(announcement->parent(), statusLine);
+    QCOMPARE(statusLine->indexOfChild(announcement), 0);
+    QCOMPARE(statusLine->indexOfChild(&Interface(Form1->Edit1)), -1);
+}
+
+// A click that gives ">>" the focus has the focus speak its new name, so it announces nothing; a
+// rename of the key that has the focus already is announced.
+void AccessibilityTest::renamedKeyAnnouncedUnlessItsClickBringsTheFocus()
+{
+    user_input::Click(Key("1"));
+    QCOMPARE(LastAnnounced(), QString("1"));
+    QAbstractButton& toggle = Key(">>");
+    QTest::mousePress(&toggle, Qt::LeftButton);
+    QVERIFY(!toggle.hasFocus()); // not yet: the focus comes after the handler
+    QTest::mouseRelease(&toggle, Qt::LeftButton);
+    QVERIFY(toggle.hasFocus());
+    QCOMPARE(LastAnnounced(), QString("1"));
+
+    user_input::PressKey(*Form1, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(toggle.text(), QString(">>"));
+    QCOMPARE(LastAnnounced(), QString("показать функции"));
+    user_input::Click(toggle);
+    QCOMPARE(LastAnnounced(), QString("скрыть функции"));
 }
 
 // A key is offered exactly while the client area shows the whole of it.

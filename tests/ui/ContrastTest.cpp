@@ -1,6 +1,7 @@
 // Every text of both windows reads against what it is drawn on, at least 4.5:1, under the
-// default light palette, a dark one and two high-contrast ones; the layout's own colours stay
-// where they read.
+// default light palette, a dark one and two high-contrast ones, whether the theme is in force
+// at start-up or switched to while the windows are open; the layout's own colours stay where
+// they read, and come back when the theme lets them.
 #include "CalculatorFixture.h"
 
 #include "Application.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPalette>
 #include <QScopeGuard>
@@ -67,6 +69,36 @@ double DrawnContrast(QWidget& control)
     return best;
 }
 
+void VerifyEveryTextReads()
+{
+    for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+            if (control->property("text").toString().isEmpty()) {
+                continue;
+            }
+            const double ratio = DrawnContrast(*control);
+            QVERIFY2(ratio >= contrast::kReadable,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3:1")
+                                    .arg(control->objectName(), control->property("text").toString())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+    }
+}
+
+// Both windows as a user sees them: the function panel in sight, a number in the display and,
+// where asked, in memory, the About window open (drawn as when it is, without its modal loop).
+void ShowEveryText(bool memoryHeld)
+{
+    Form1->SetHeight(440);
+    Form1->Edit1->SetText("12345");
+    if (memoryHeld) {
+        Form1->Button2->click(); // "->M": the panel turns sky blue and shows the value
+    }
+    Form2->show();
+}
+
+const QColor kSkyBlue("#a6caf0");
+
 } // namespace
 
 class ContrastTest : public CalculatorFixture {
@@ -76,7 +108,10 @@ private slots:
     void cleanupTestCase() { QApplication::setPalette(light_); }
     void everyTextReads_data();
     void everyTextReads();
+    void coloursFollowTheThemeSwitchedWhileOpen();
     void layoutColoursStayUnderTheLightPalette();
+    void readableKeepsAMargin_data();
+    void readableKeepsAMargin();
 
 private:
     QPalette light_;
@@ -110,24 +145,34 @@ void ContrastTest::everyTextReads()
     Application->CreateForm(Form2);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->SetHeight(440); // the function panel in sight
-    Form1->Edit1->SetText("12345");
-    if (memoryHeld) {
-        Form1->Button2->click(); // "->M": the panel turns sky blue and shows the value
-    }
-    Form2->show(); // drawn as when it is open, without its modal loop
-    for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
-        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
-            if (control->property("text").toString().isEmpty()) {
-                continue;
-            }
-            const double ratio = DrawnContrast(*control);
-            QVERIFY2(ratio >= contrast::kReadable,
-                     qPrintable(QStringLiteral("%1 \"%2\": %3:1")
-                                    .arg(control->objectName(), control->property("text").toString())
-                                    .arg(ratio, 0, 'f', 2)));
+    ShowEveryText(memoryHeld);
+    VerifyEveryTextReads();
+}
+
+void ContrastTest::coloursFollowTheThemeSwitchedWhileOpen()
+{
+    const auto restore = qScopeGuard([this] {
+        Form2->hide();
+        QApplication::setPalette(light_);
+    });
+    ShowEveryText(true);
+    const QPalette dark = PaletteOf(kThemes[0]);
+    const QPalette highContrast = PaletteOf(kThemes[1]);
+    for (const QPalette* palette : {&dark, &highContrast, static_cast<const QPalette*>(&light_)}) {
+        QApplication::setPalette(*palette);
+        // The colours are worked out again once the switch has reached every control.
+        QCoreApplication::processEvents();
+        VerifyEveryTextReads();
+        if (QTest::currentTestFailed()) {
+            return;
         }
+        // The panel's colour is its state: memory still holds a value.
+        QCOMPARE(Form1->Panel1->palette().color(QPalette::Window), kSkyBlue);
     }
+    // Back under the light palette, the layout's navy is back where the dark keys had white.
+    QCOMPARE(Form1->SpeedButton17->palette().color(QPalette::ButtonText), QColor("#000080"));
+    QCOMPARE(Form1->SpeedButton11->palette().color(QPalette::ButtonText), QColor("#000000"));
+    QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor("#000000"));
 }
 
 void ContrastTest::layoutColoursStayUnderTheLightPalette()
@@ -139,6 +184,32 @@ void ContrastTest::layoutColoursStayUnderTheLightPalette()
     QCOMPARE(Form1->Panel1->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), light_.color(QPalette::WindowText));
     QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor("#000000"));
+}
+
+void ContrastTest::readableKeepsAMargin_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("themeText");
+    QTest::addColumn<QColor>("readable");
+    QTest::newRow("navy on white stays")
+        << QColor("#000080") << QColor(Qt::white) << QColor(Qt::black) << QColor("#000080");
+    // 5.7:1 as set, less where a style draws the face lighter: the theme's text reads with room.
+    QTest::newRow("grey on white at 5.7:1 gives way")
+        << QColor("#666666") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("navy on a dark key gives way to the theme's white")
+        << QColor("#000080") << QColor("#353535") << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("neither reads: black or white, the better")
+        << QColor("#000080") << QColor("#808080") << QColor("#909090") << QColor(Qt::black);
+}
+
+void ContrastTest::readableKeepsAMargin()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(QColor, themeText);
+    QFETCH(QColor, readable);
+    QCOMPARE(contrast::Readable(colour, background, themeText), readable);
 }
 
 VEXORIN_TEST_MAIN(ContrastTest)

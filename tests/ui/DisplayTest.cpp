@@ -100,6 +100,10 @@ void DisplayTest::typingLimit_data()
     QTest::newRow("paste keeps a character beyond U+FFFF whole")
         << QString(49, '4') << Edit::PasteAtEnd << QString::fromUtf8("\U0001F600") << QString(49, '4') << 49;
     QTest::newRow("a full display takes no more") << fifty << Edit::TypeAtEnd << "7" << fifty << 50;
+    // The insertion's start is found by comparing old and new text up to the shorter's end, not
+    // past it into the terminating NUL.
+    QTest::newRow("a full display takes no NUL at its end")
+        << fifty << Edit::PasteAtEnd << QString(QChar(0)) << fifty << 50;
     QTest::newRow("longer program text takes no more") << sixty << Edit::TypeAtEnd << "7" << sixty << 60;
     QTest::newRow("longer program text can be shortened")
         << sixty << Edit::Backspace << "" << QString(59, '6') << 59;

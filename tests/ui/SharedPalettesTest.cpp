@@ -9,6 +9,7 @@ class SharedPalettesTest : public QObject {
     Q_OBJECT
 private slots:
     void equalColoursShareOneObject();
+    void onlyTheRecentOnesAreKept();
 };
 
 namespace {
@@ -37,6 +38,22 @@ void SharedPalettesTest::equalColoursShareOneObject()
     navyAgain.setCurrentColorGroup(QPalette::Disabled);
     QCOMPARE(shared_palettes::EqualTo(navyAgain).currentColorGroup(), QPalette::Disabled);
     QCOMPARE(shared_palettes::EqualTo(navy).currentColorGroup(), QPalette::Active);
+}
+
+// Each theme the desktop switches to brings new colours: the shared ones must not pile up.
+void SharedPalettesTest::onlyTheRecentOnesAreKept()
+{
+    // More than the bound of 32, whatever the others have left: the first is forgotten, the
+    // latest still shared.
+    QList<QPalette> asked;
+    for (int shade = 0; shade <= 32; ++shade) {
+        asked << WithCaption(qPrintable(QColor(shade, 1, 2).name()));
+        shared_palettes::EqualTo(asked.last());
+    }
+    const QPalette firstAgain = WithCaption(qPrintable(QColor(0, 1, 2).name()));
+    const QPalette latestAgain = WithCaption(qPrintable(QColor(32, 1, 2).name()));
+    QCOMPARE(shared_palettes::EqualTo(latestAgain).cacheKey(), asked.last().cacheKey());
+    QCOMPARE(shared_palettes::EqualTo(firstAgain).cacheKey(), firstAgain.cacheKey());
 }
 
 QTEST_MAIN(SharedPalettesTest)
