@@ -1,11 +1,15 @@
 #include "Fonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <qpa/qplatformfontdatabase.h>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -29,6 +33,37 @@ struct StandIns {
     QStringList candidates; // the free faces with similar metrics, the nearest first
 };
 
+// The installed face that draws each missing one, keyed by the missing face's name in lower case.
+QHash<QString, QString> standInOf;
+
+void UseStandIn(QWidget& widget)
+{
+    QFont font = widget.font();
+    // Only a face the control names itself: one it inherits follows its parent's.
+    if ((font.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)) == 0) {
+        return;
+    }
+    const auto standIn = standInOf.constFind(font.family().toLower());
+    if (standIn != standInOf.constEnd()) {
+        font.setFamilies({*standIn});
+        widget.setFont(font);
+    }
+}
+
+class MissingFacesWatch : public QObject {
+public:
+    MissingFacesWatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+            UseStandIn(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void RegisterLayoutFonts()
@@ -42,9 +77,9 @@ void RegisterLayoutFonts()
             QFontDatabase::addApplicationFont(path);
         }
     }
-    // Where a face is missing, the nearest free one with similar metrics stands in, under the
-    // missing face's name: Qt then finds it at once, where a substitute would cost two fallback
-    // searches through fontconfig for every face and size the layouts use.
+    // Where a face is missing, the nearest free one with similar metrics stands in: the controls
+    // ask for it by its own name (WatchForMissingFaces), so Qt finds it at once, where a font substitution
+    // would cost two fallback searches through fontconfig for every face and size the layouts use.
     const StandIns standIns[] = {
         {"MS Sans Serif", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
         // An outline face: the bitmaps of MS Sans Serif start at 13 pixels, too big for its small sizes.
@@ -61,6 +96,7 @@ void RegisterLayoutFonts()
         });
         return found != installed.end() ? *found : QString();
     };
+    standInOf.clear();
     for (const StandIns& entry : standIns) {
         const QString face = QString::fromLatin1(entry.face);
         if (!installedName(face).isEmpty()) {
@@ -69,11 +105,16 @@ void RegisterLayoutFonts()
         for (const QString& candidate : entry.candidates) {
             const QString standIn = installedName(candidate);
             if (!standIn.isEmpty()) {
-                QPlatformFontDatabase::registerAliasToFontFamily(standIn, face);
+                standInOf.insert(face.toLower(), standIn);
                 break;
             }
         }
     }
+}
+
+std::unique_ptr<QObject> WatchForMissingFaces()
+{
+    return std::make_unique<MissingFacesWatch>();
 }
 
 } // namespace fonts

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "Fonts.h"
 #include "FrameExtents.h"
 #include "HandlerBinding.h"
 #include "LayoutProperties.h"
@@ -13,6 +14,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QEventLoop>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
@@ -29,12 +31,13 @@ int MenuBarHeight(const QMainWindow& window)
 
 } // namespace
 
-TForm::TForm() : QMainWindow(nullptr) {}
+TForm::TForm() : QMainWindow(nullptr), missingFaces_(fonts::WatchForMissingFaces()) {}
 
 TForm::~TForm() = default;
 
 void TForm::SetUpLayout()
 {
+    missingFaces_.reset();
     layout_properties::ApplyFonts(*this);
 
     // A single fixed border: a close button, a minimise button where the layout asks for

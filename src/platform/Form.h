@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <memory>
+
 class QEventLoop;
 
 // The sender of a handler: the control that was clicked.
@@ -47,6 +49,8 @@ private:
     void RunCreationStep();
     QPoint CentredPosition(QSize outerSize) const;
 
+    // From construction until the layout is set up: the layout's controls get their fonts then.
+    std::unique_ptr<QObject> missingFaces_;
     int creationStep_ = -1;
     bool shownBefore_ = false;
     bool centreOnFirstActivation_ = false;

@@ -239,16 +239,17 @@ void AboutWindowTest::controlsAsLaidOut()
         QCOMPARE(control->property("text").toString(), QString::fromUtf8(expected.caption));
     }
     if (expected.font != '-') {
-        QCOMPARE(control->font().family(),
-                 QString(expected.font == 'S' ? "Microsoft Sans Serif" : "MS Sans Serif"));
         QCOMPARE(control->font().pixelSize(), expected.font == 'S' ? 9 : 11);
         QVERIFY(!control->font().bold());
         if (expected.font == 'S') { // drawn at its own small size, not at the nearest bitmap's
             QCOMPARE(QFontInfo(control->font()).pixelSize(), 9);
         }
-        // The face that draws it: MS Sans Serif's bitmaps only on an unscaled display, Tahoma elsewhere.
+        // The face that draws it, asked for by its own name: MS Sans Serif's bitmaps only on an
+        // unscaled display, Tahoma elsewhere (for Microsoft Sans Serif too, which the machine lacks).
         const bool bitmaps = expected.font == 'A' && control->devicePixelRatioF() == 1.0;
-        QCOMPARE(QFontInfo(control->font()).family(), QString(bitmaps ? "MS Sans Serif" : "Tahoma"));
+        const QString drawnIn = bitmaps ? "MS Sans Serif" : "Tahoma";
+        QCOMPARE(control->font().family(), drawnIn);
+        QCOMPARE(QFontInfo(control->font()).family(), drawnIn);
     }
     if (auto* image = qobject_cast<TImage*>(control)) {
         const QSize picture = QString(expected.name) == "Image1" ? QSize(388, 118) : QSize(32, 32);

@@ -273,14 +273,17 @@ void MainWindowTest::controlsAsLaidOut()
     QCOMPARE(control->property("OnClick").toString(), QString(expected.handler));
 
     const FontRow& font = FontOf(expected.font);
-    QCOMPARE(control->font().family(), QString(font.face));
+    const bool scaled = control->devicePixelRatioF() != 1.0;
+    const QString drawnIn = scaled ? font.foundScaled : font.found;
+    // A face the machine lacks is asked for by its stand-in's name, so that Qt finds it at once.
+    QVERIFY2(control->font().family() == drawnIn,
+             qPrintable(QString(font.face) + " asked for as " + control->font().family()));
     QCOMPARE(control->font().pixelSize(), font.pixels);
     QCOMPARE(control->font().bold(), font.bold);
     if (*font.colour != '\0') {
         QCOMPARE(control->palette().color(QPalette::ButtonText).name(), QString(font.colour));
     }
-    const bool scaled = control->devicePixelRatioF() != 1.0;
-    QCOMPARE(QFontInfo(control->font()).family(), QString(scaled ? font.foundScaled : font.found));
+    QCOMPARE(QFontInfo(control->font()).family(), drawnIn);
 
     if (auto* key = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(key->text(), QString::fromUtf8(expected.caption));
