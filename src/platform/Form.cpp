@@ -128,6 +128,11 @@ bool TForm::event(QEvent* event)
         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "FontHeight") {
         layout_properties::ApplyFontHeight(*this);
     }
+    // The correction belongs to the first showing only: an activation that comes after the window
+    // was closed, or on a later opening, would undo where the user has since put it.
+    if (event->type() == QEvent::Hide) {
+        centreOnFirstActivation_ = false;
+    }
     if (event->type() == QEvent::WindowActivate && centreOnFirstActivation_) {
         centreOnFirstActivation_ = false;
         const QPoint centred = CentredPosition(frameGeometry().size());

@@ -143,6 +143,7 @@ private slots:
     void waysToClose_data();
     void waysToClose();
     void centredFirstThenWhereLeft();
+    void whereLeftBeforeItsFirstActivation();
 
 private:
     // Opens the window from the menu; inside its modal loop, body runs and must close it.
@@ -150,6 +151,9 @@ private:
     // Opens the window and closes it again: from its first showing on, its labels have the
     // size of their texts and its pictures are decoded.
     void OpenAndClose();
+    // Opens the window and, once it is active, gives its frame; whileOpen, if any, runs then,
+    // before it closes.
+    QRect FrameOnOpening(const std::function<void()>& whileOpen);
 };
 
 void AboutWindowTest::OpenAbout(std::function<void()> body)
@@ -396,29 +400,41 @@ void AboutWindowTest::waysToClose()
     }
 }
 
+QRect AboutWindowTest::FrameOnOpening(const std::function<void()>& whileOpen)
+{
+    QRect frame;
+    OpenAbout([&frame, &whileOpen] {
+        // Its own activation, not its owner's: a dialog counts as active while the main window
+        // is, and its place is final only once its first activation has corrected it.
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        frame = Form2->frameGeometry();
+        if (whileOpen) {
+            whileOpen();
+        }
+        user_input::Click(*Form2->BitBtn1);
+    });
+    return frame;
+}
+
 void AboutWindowTest::centredFirstThenWhereLeft()
 {
-    QPoint first;
-    QSize outer;
-    OpenAbout([&first, &outer] {
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-        first = Form2->frameGeometry().topLeft();
-        outer = Form2->frameGeometry().size();
-        Form2->move(31, 17); // the user drags it away
-        user_input::Click(*Form2->BitBtn1);
-    });
+    const QRect first = FrameOnOpening([] { Form2->move(31, 17); }); // the user drags it away
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint centred(std::max(0, (screen.width() - outer.width()) / 2),
-                         std::max(0, (screen.height() - outer.height()) / 2));
-    QCOMPARE(first, screen.topLeft() + centred);
+    const QPoint centred(std::max(0, (screen.width() - first.width()) / 2),
+                         std::max(0, (screen.height() - first.height()) / 2));
+    QCOMPARE(first.topLeft(), screen.topLeft() + centred);
+    QCOMPARE(FrameOnOpening(nullptr).topLeft(), QPoint(31, 17));
+}
 
-    QPoint second;
-    OpenAbout([&second] {
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-        second = Form2->frameGeometry().topLeft();
-        user_input::Click(*Form2->BitBtn1);
-    });
-    QCOMPARE(second, QPoint(31, 17));
+void AboutWindowTest::whereLeftBeforeItsFirstActivation()
+{
+    // Moved and closed before the window system got round to activating it: the activation
+    // that arrives late must not centre it again, now or on the next opening.
+    Form2->Show();
+    Form2->move(31, 17);
+    Form2->Close();
+    QTest::qWait(50);
+    QCOMPARE(FrameOnOpening(nullptr).topLeft(), QPoint(31, 17));
 }
 
 VEXORIN_TEST_MAIN(AboutWindowTest)
