@@ -82,7 +82,8 @@ class ScreenReader:
             return []
 
     def _started(self):
-        return any("Startup complete" in line for line in self._lines())
+        # Orca 43 says its start-up is complete; Orca 48 that it enters its event loop.
+        return any("Startup complete" in line or "Starting Atspi main event loop" in line for line in self._lines())
 
     def utterances(self):
         """Everything spoken so far, each without the period Orca ends a phrase with."""

@@ -12,6 +12,10 @@ FAULT = "'' is not a valid floating point value"
 MEMORY = "Доступная физическая память: "
 LOAD = "Загрузка памяти: "
 
+# How Orca names a push button's role: "push button" up to Orca 43, "button" from Orca 48 on.
+BUTTON = (" push button", " button")
+OK_KEY = tuple("ОК" + role for role in BUTTON)
+
 # Orca's flat review on the keypad: the first line of the window (the menu bar), its next
 # word ("О программе"); then a left click on it.
 FLAT_REVIEW_TO_ABOUT = ["KP_Home", "KP_Right"]
@@ -34,7 +38,7 @@ class ScreenReaderTest(RealWindowTest):
                 heard = self.reader.wait_said(lambda heard: spoken in heard, f"{spoken!r} after {key!r}")
                 # Besides the change, at most the button that the click gave the focus: no
                 # character at the display's caret, no "blank", nothing twice.
-                self.assertEqual([said for said in heard if not said.endswith(" push button")], [spoken])
+                self.assertEqual([said for said in heard if not said.endswith(BUTTON)], [spoken])
                 self.assertEqual(len(heard), len(set(heard)), f"said twice after {key!r}: {heard}")
 
     def test_a_failing_key_is_heard_as_its_error_and_nothing_else(self):
@@ -51,7 +55,7 @@ class ScreenReaderTest(RealWindowTest):
             self.calculator.press(key)
             self.reader.wait_said(lambda heard: heard, f"Orca to answer {key}")
         self.calculator.press(FLAT_REVIEW_CLICK)
-        heard = self.reader.wait_said(lambda heard: "ОК push button" in heard, "the About window's ОК key")
+        heard = self.reader.wait_said(lambda heard: any(key in heard for key in OK_KEY), "the About window's ОК key")
         # Orca reads the dialog as it opens unless it takes the click's own event first; when
         # it reads it, each figure is read once, the total before the load.
         for dialog in [said for said in heard if " dialog" in said]:
