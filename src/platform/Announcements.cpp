@@ -13,6 +13,9 @@ namespace accessibility {
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt 6.8 there is no announcement event. (Newer screen readers keep a notification's
+// first name, Orca 48 among them: it would say "1" after every key.)
 // A screen reader speaks a notification as it shows, wherever the focus is; one inside a
 // status line it speaks without naming its role. Neither takes a place among the window's
 // controls: they exist only to be heard.
@@ -62,15 +65,19 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
+#endif
+
 // Gathers the texts of one handler and has them spoken together once it has finished, so
 // that a later one does not cut an earlier one short.
 class Announcer : public QObject {
 public:
     explicit Announcer(QObject* statusLine) : QObject(statusLine)
     {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QAccessible::registerAccessibleInterface(new StatusLineInterface(statusLine, this));
         interface_ = new NotificationInterface(this);
         QAccessible::registerAccessibleInterface(interface_);
+#endif
     }
 
     void Add(const QString& text)
@@ -81,7 +88,23 @@ public:
         pending_ << text;
     }
 
-    const QString& Text() const { return text_; }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+private:
+    // Said for the application, whichever window has the focus; politely, so that it waits
+    // for what the screen reader is saying instead of cutting it short.
+    void Speak()
+    {
+        QAccessibleAnnouncementEvent announcement(QCoreApplication::instance(),
+                                                  pending_.join(QStringLiteral(", ")));
+        pending_.clear();
+        announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#else
+    const QString& Text() const
+    {
+        return text_;
+    }
 
 private:
     void Speak()
@@ -93,16 +116,19 @@ private:
     }
 
     NotificationInterface* interface_ = nullptr;
-    QStringList pending_;
     QString text_;
+#endif
+    QStringList pending_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 NotificationInterface::NotificationInterface(Announcer* announcer) : QAccessibleObject(announcer) {}
 
 QString NotificationInterface::text(QAccessible::Text kind) const
 {
     return kind == QAccessible::Name ? static_cast<const Announcer*>(object())->Text() : QString();
 }
+#endif
 
 // Owned by the application object, so made afresh should another one follow it.
 Announcer& TheAnnouncer()

@@ -104,6 +104,21 @@ class EventLog:
             raise AssertionError(f"{failure}; heard {self.events}") from None
 
 
+class AnnouncementLog(EventLog):
+    """What the program has a screen reader say wherever the focus is, kept as (kind, text,
+    data): a notification that shows, named by the text (Qt before 6.8), or an announcement
+    that carries it (Qt 6.8 and later). Both are heard, so that nothing is said twice."""
+
+    def __init__(self):
+        super().__init__("object:state-changed:showing", "object:announcement")
+
+    def _hear(self, event):
+        if event.type == "object:announcement":
+            self.events.append((event.type, event.any_data, event.any_data))
+        elif event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.events.append((event.type, event.source.name, event.any_data))
+
+
 def extents(accessible):
     """Where the control shows on the screen: x, y, width, height."""
     box = accessible.get_extents(Atspi.CoordType.SCREEN)

@@ -90,7 +90,8 @@ class ScreenReader:
     def _started(self):
         if self._processes[-1].poll() is not None:
             raise AssertionError(f"Orca ended as it started ({self._processes[-1].returncode})")
-        return any("Startup complete" in line for line in self._lines())
+        # Orca 43 says its start-up is complete; Orca 48 that it enters its event loop.
+        return any("Startup complete" in line or "Starting Atspi main event loop" in line for line in self._lines())
 
     def handled(self, event_type):
         """How many events of the type (such as "mouse:button:1p") Orca has handled so far."""

@@ -83,14 +83,14 @@ class AccessibilityTest(RealWindowTest):
             log.close()
 
     def test_each_change_is_announced_once(self):
-        log = accessible.EventLog("object:state-changed:showing", role=pyatspi.ROLE_NOTIFICATION)
+        log = accessible.AnnouncementLog()
         try:
             for caption, announced in ANNOUNCED:
                 with self.subTest(key=caption):
                     log.events.clear()
                     accessible.press(self.key(caption))
-                    log.wait(lambda kind, source, data: source == announced, f"{announced!r} after {caption!r}")
-                    self.assertEqual([source for _, source, _ in log.events], [announced])
+                    log.wait(lambda kind, said, data: said == announced, f"{announced!r} after {caption!r}")
+                    self.assertEqual([said for _, said, _ in log.events], [announced])
         finally:
             log.close()
 

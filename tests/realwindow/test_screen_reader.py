@@ -22,6 +22,17 @@ CLOSING_STEP = ("C", "дисплей пуст")
 
 MOUSE_PRESS = "mouse:button:1p"
 
+# How Orca names a push button's role: "push button" up to Orca 43, "button" from Orca 48 on.
+BUTTON = (" push button", " button")
+
+
+def as_button(name):
+    """What Orca says of a push button of that name, as each release says it."""
+    return tuple(name + role for role in BUTTON)
+
+
+OK_KEY = as_button("ОК")
+
 # Orca's flat review on the keypad: the first line of the window (the menu bar), its next
 # word ("О программе"); then a left click on it.
 FLAT_REVIEW_TO_ABOUT = ["KP_Home", "KP_Right"]
@@ -38,7 +49,7 @@ ABOUT_LINES = [BANNER, "© 2003–2005", "Quorvane", "Quorvane® Vexorin", "зн
 def mentions(heard, spoken):
     """How often the change was said: on its own, or as the name of the button that took the
     focus with the click that renamed it."""
-    return sum(said in (spoken, f"{spoken} push button") for said in heard)
+    return sum(said == spoken or said in as_button(spoken) for said in heard)
 
 
 class ScreenReaderTest(RealWindowTest):
@@ -79,13 +90,14 @@ class ScreenReaderTest(RealWindowTest):
         for (key, spoken), heard in zip(steps, record):
             with self.subTest(key=key):
                 self.assertEqual(mentions(heard, spoken), 1, heard)
-                self.assertEqual([said for said in heard if said != spoken and not said.endswith(" push button")],
+                self.assertEqual([said for said in heard if said != spoken and not said.endswith(BUTTON)],
                                  [], heard)
                 self.assertEqual(len(heard), len(set(heard)), f"said twice after {key!r}: {heard}")
 
     def test_a_failing_key_is_heard_as_its_error_and_nothing_else(self):
         self.calculator.click("1/x")
-        heard = self.reader.wait_said(lambda heard: "OK push button" in heard, "the error dialog's key")
+        heard = self.reader.wait_said(lambda heard: any(key in heard for key in as_button("OK")),
+                                      "the error dialog's key")
         if not any(FAULT in said for said in heard):
             # Orca reads the dialog as it opens unless it takes its key's focus first; the user
             # then reads the message with flat review, on the line above the key.
@@ -103,7 +115,7 @@ class ScreenReaderTest(RealWindowTest):
             self.calculator.press(key)
             self.reader.wait_said(lambda heard: heard, f"Orca to answer {key}")
         self.calculator.press(FLAT_REVIEW_CLICK)
-        heard = self.reader.wait_said(lambda heard: "ОК push button" in heard, "the About window's ОК key")
+        heard = self.reader.wait_said(lambda heard: any(key in heard for key in OK_KEY), "the About window's ОК key")
         # Orca reads the dialog as it opens unless it takes the click's own event first; when
         # it reads it, each figure is read once, the total before the load. (Of a dialog's
         # texts Orca reads only those of three words or more.)
