@@ -131,6 +131,9 @@ void AccessibilityTest::memoryPanelReadsItsState()
 // down: both ways must lead to the same place.
 void AccessibilityTest::announcementIsTheStatusLinesOneChild()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt's announcement event takes no place in the tree: realwindow.accessibility hears it on the bus");
+#endif
     user_input::Click(Key("1"));
     QCoreApplication::processEvents(); // announced once the handler has finished
     QAccessibleInterface* statusLine = StatusLine();
@@ -151,6 +154,9 @@ void AccessibilityTest::announcementIsTheStatusLinesOneChild()
 // rename of the key that has the focus already is announced.
 void AccessibilityTest::renamedKeyAnnouncedUnlessItsClickBringsTheFocus()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt's announcement event takes no place in the tree: realwindow.accessibility hears it on the bus");
+#endif
     user_input::Click(Key("1"));
     QCOMPARE(LastAnnounced(), QString("1"));
     QAbstractButton& toggle = Key(">>");
