@@ -99,20 +99,19 @@ class AccessibilityTest(RealWindowTest):
         besides, the name would be heard twice."""
         renamed = SPOKEN_NAMES["<<"]
         key_log = accessible.EventLog("object:state-changed:focused", "object:property-change:accessible-name")
-        notifications = accessible.EventLog("object:state-changed:showing", role=pyatspi.ROLE_NOTIFICATION)
+        announcements = accessible.AnnouncementLog()
         try:
             self.calculator.click(">>")
             # Announced after the handler of ">>" had finished, if at all: "1" closes the record.
             self.calculator.click("1")
-            notifications.wait(lambda kind, source, data: source == "1", "the announcement of the next key")
-            # One notification object speaks every announcement: counted, not named.
-            self.assertEqual(len(notifications.events), 1, notifications.events)
+            announcements.wait(lambda kind, text, data: text == "1", "the announcement of the next key")
+            self.assertEqual(len(announcements.events), 1, announcements.events)
             changes = [kind for kind, source, _ in key_log.events if source == renamed]
             self.assertIn("object:property-change:accessible-name", changes)
             self.assertEqual(changes[-1], "object:state-changed:focused", changes)
         finally:
             key_log.close()
-            notifications.close()
+            announcements.close()
 
     def test_every_key_is_found_where_it_shows(self):
         """Flat review and mouse review find a control by the point it covers on the screen."""
