@@ -43,7 +43,8 @@ class WaylandDesktop(Desktop):
 
 class Toplevels:
     """The program's windows as it announces them to the compositor: for each xdg_toplevel,
-    its title, parent, and last minimum and maximum size."""
+    its title, parent, its last minimum and maximum size, and the first minimum size it gave.
+    libwayland writes an object as xdg_toplevel@16 up to 1.21 and as xdg_toplevel#16 after."""
 
     def __init__(self, log_path):
         self._log_path = log_path
@@ -52,17 +53,19 @@ class Toplevels:
         with open(self._log_path, errors="replace") as log:
             text = log.read()
         toplevels = {}
-        for toplevel, request, arguments in re.findall(r"-> xdg_toplevel@(\d+)\.(\w+)\((.*)\)", text):
+        for toplevel, request, arguments in re.findall(r"-> xdg_toplevel[@#](\d+)\.(\w+)\((.*)\)", text):
             entry = toplevels.setdefault(toplevel, {"id": toplevel})
             if request == "set_title":
                 entry["title"] = arguments.strip('"')
             elif request == "set_app_id":
                 entry["app_id"] = arguments.strip('"')
             elif request == "set_parent":
-                match = re.search(r"xdg_toplevel@(\d+)", arguments)
+                match = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                 entry["parent"] = match.group(1) if match else None
             elif request in ("set_min_size", "set_max_size"):
                 entry[request[4:]] = tuple(int(n) for n in arguments.split(", "))
+                if request == "set_min_size":
+                    entry.setdefault("first_min_size", entry["min_size"])
         # An object number is reused once its window is gone: the last announcement counts.
         return list(toplevels.values())
 
@@ -105,7 +108,9 @@ class WaylandTest(RealWindowTest):
         process, toplevels, main_window, tree = self.start_calculator()
         self.assertEqual(main_window.get("app_id"), APP_ID)
         self.assertEqual(main_window["min_size"], main_window["max_size"])
-        self.assertEqual(main_window["min_size"][0], CLIENT_WIDTH)
+        # The client's own width comes first. Qt draws its window frame on the client's side;
+        # from 6.8 on it then adds that frame to the fixed size, where 6.4 leaves it out.
+        self.assertEqual(main_window["first_min_size"][0], CLIENT_WIDTH)
         short_height = main_window["min_size"][1]
 
         accessible.press(accessible.wait_find(tree, "показать функции", accessible.KEY_ROLES))
