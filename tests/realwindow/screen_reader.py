@@ -95,8 +95,11 @@ class ScreenReader:
 
     def handled(self, event_type):
         """How many events of the type (such as "mouse:button:1p") Orca has handled so far."""
-        done = f"^^^^^ PROCESS OBJECT EVENT {event_type} ^^^^^"
-        return sum(line.strip() == done for line in self._lines())
+        # Orca 43 closes an event's record with "PROCESS OBJECT EVENT mouse:button:1p", Orca 48
+        # with "FINISHED PRIORITY-4 OBJECT EVENT MOUSE:BUTTON:1P".
+        done = re.compile(rf"\^{{5}} (PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT {re.escape(event_type)} \^{{5}}",
+                          re.IGNORECASE)
+        return sum(bool(done.fullmatch(line.strip())) for line in self._lines())
 
     def wait_handled(self, event_type, before):
         """Waits until Orca has handled an event of the type after the first before ones."""
