@@ -236,8 +236,15 @@ void NameForCaption(QAbstractButton& button)
 
 void AnnounceName(QWidget& control)
 {
-    // Even for the focused control: Qt's bridge sends the name-change event without the new
-    // name, so a screen reader that speaks the name from the event fails to speak it.
+    // Before Qt 6.8 the bridge sends the name-change event without the new name, so a screen
+    // reader fails to speak even the focused control's. From 6.8 on the event carries it and
+    // the screen reader speaks it for the focused control: announced as well, it would be heard
+    // twice.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (control.hasFocus()) {
+        return;
+    }
+#endif
     if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&control)) {
         Announce(spoken->text(QAccessible::Name));
     }
