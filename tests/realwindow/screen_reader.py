@@ -11,12 +11,17 @@ from waiting import wait_for
 
 # Orca takes a few seconds to start and to read the first window on a loaded machine.
 START_TIMEOUT = 40
-# The text, then the voice: one, or a list of them for a flat review line.
-_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[\{.*\}\])?$")
+# The text, then the voice: one, or a list of them for a flat review line, which Orca 51 may
+# break over lines.
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{'|\[\{'|$)")
 
 
 def _orca_running():
     return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
+
+
+def _orca_reads_a_preferences_folder():
+    return "--user-prefs" in subprocess.run(["orca", "--help"], capture_output=True, text=True).stdout
 
 
 class ScreenReader:
@@ -39,15 +44,20 @@ class ScreenReader:
                        'DefaultLanguage "ru"\n')
         with open(os.path.join(home, ".libao"), "w") as libao:
             libao.write("default_driver=null\n")
-        # Orca's --debug-file is written in blocks, seen only when Orca ends; its settings
-        # can open the debug output line by line instead.
-        preferences = os.path.join(home, "orca")
-        os.makedirs(preferences, exist_ok=True)
-        with open(os.path.join(preferences, "orca-customizations.py"), "w") as customizations:
-            customizations.write("import orca.debug as debug\n"
-                                 f"debug.debugFile = open({self.debug_path!r}, 'a', buffering=1, encoding='utf-8')\n"
-                                 "debug.debugLevel = debug.LEVEL_ALL\n"
-                                 "debug.eventDebugLevel = debug.LEVEL_OFF\n")
+        orca = ["orca", "--debug-file", self.debug_path]
+        if _orca_reads_a_preferences_folder():
+            # Up to Orca 48 the --debug-file is written in blocks, seen only when Orca ends; code
+            # in its preferences folder can open the debug output line by line instead. (Orca 51
+            # takes no preferences folder, and writes that file line by line.)
+            preferences = os.path.join(home, "orca")
+            os.makedirs(preferences, exist_ok=True)
+            with open(os.path.join(preferences, "orca-customizations.py"), "w") as customizations:
+                customizations.write(
+                    "import orca.debug as debug\n"
+                    f"debug.debugFile = open({self.debug_path!r}, 'a', buffering=1, encoding='utf-8')\n"
+                    "debug.debugLevel = debug.LEVEL_ALL\n"
+                    "debug.eventDebugLevel = debug.LEVEL_OFF\n")
+            orca = ["orca", "--user-prefs", preferences]
         # The desktop's home outlives this reader: what an earlier Orca said is not ours.
         if os.path.exists(self.debug_path):
             os.remove(self.debug_path)
@@ -57,7 +67,7 @@ class ScreenReader:
         try:
             # In the foreground, so that it ends with the test; Orca finds it by its socket.
             self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"])
-            self._spawn(["orca", "--user-prefs", preferences])
+            self._spawn(orca)
             wait_for(self._started, START_TIMEOUT, "Orca to start")
         except BaseException:
             self._stop()
@@ -96,8 +106,9 @@ class ScreenReader:
     def handled(self, event_type):
         """How many events of the type (such as "mouse:button:1p") Orca has handled so far."""
         # Orca 43 closes an event's record with "PROCESS OBJECT EVENT mouse:button:1p", Orca 48
-        # with "FINISHED PRIORITY-4 OBJECT EVENT MOUSE:BUTTON:1P".
-        done = re.compile(rf"\^{{5}} (PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT {re.escape(event_type)} \^{{5}}",
+        # with "FINISHED PRIORITY-4 OBJECT EVENT MOUSE:BUTTON:1P", Orca 51 with "FINISHED NORMAL
+        # -PRIORITY OBJECT EVENT MOUSE:BUTTON:1P".
+        done = re.compile(rf"\^{{5}} (PROCESS|FINISHED .+) OBJECT EVENT {re.escape(event_type)} \^{{5}}",
                           re.IGNORECASE)
         return sum(bool(done.fullmatch(line.strip())) for line in self._lines())
 
